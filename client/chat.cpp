@@ -1,0 +1,57 @@
+// The chat room locator, chat posting and keyword navigation.
+#include "client/client.h"
+
+namespace ravot {
+
+namespace {
+
+// A chat room is an "AOL Child" that holds all four control classes of a room;
+// other client windows (instant messages, mail) lack at least one.
+bool IsChatRoom(HWND candidate) {
+  for (const char* cls : {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"})
+    if (!FindChild(candidate, cls)) return false;
+  return true;
+}
+
+HWND FindKeywordBox() {
+  HWND step = FindClientFrame();
+  for (const char* cls : {"AOL Toolbar", "_AOL_Toolbar", "_AOL_Combobox", "Edit"}) step = FindChild(step, cls);
+  return step;
+}
+
+// WM_SETTEXT then the typed characters; a send that gets no answer ends the
+// sequence, since the client did not take the text.
+void TypeIntoClient(HWND box, const std::wstring& text, std::initializer_list<WPARAM> keys) {
+  const std::string bytes = ToWindows1252(text);
+  if (!SendToClient(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str()))) return;
+  for (WPARAM key : keys)
+    if (!SendToClient(box, WM_CHAR, key, 0)) return;
+}
+
+}  // namespace
+
+HWND LocateChatRoom() {
+  HWND mdi = FindClientMdiArea();
+  for (HWND child = FindChild(mdi, "AOL Child"); child; child = FindNextChild(mdi, child, "AOL Child"))
+    if (IsChatRoom(child)) return child;
+  return nullptr;
+}
+
+void PostChatLine(const std::wstring& text) {
+  HWND room = LocateChatRoom();
+  HWND input = FindNextChild(room, FindChild(room, "RICHCNTL"), "RICHCNTL");
+  if (!input) return;
+  TypeIntoClient(input, text, {13});
+}
+
+void GoToKeyword(const std::wstring& keyword) {
+  HWND box = FindKeywordBox();
+  if (!box) return;
+  TypeIntoClient(box, keyword, {32, 13});
+}
+
+void EnterChatRoom(const std::wstring& roomName) { GoToKeyword(L"aol://2719:2-2-" + roomName); }
+void EnterChatRoom61(const std::wstring& roomName) { GoToKeyword(L"aol://2719:61-2-" + roomName); }
+void EnterChatRoom21(const std::wstring& roomName) { GoToKeyword(L"aol://2719:21-2-" + roomName); }
+
+}  // namespace ravot

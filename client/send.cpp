@@ -1,0 +1,33 @@
+#include "client/send.h"
+
+#include "client/limits.h"
+
+namespace ravot {
+
+namespace {
+
+template <class SendFunction>
+std::optional<LRESULT> SendLimited(SendFunction send, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!window) return std::nullopt;
+  DWORD_PTR answer = 0;
+  if (!send(window, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG, limits::kSendMilliseconds, &answer))
+    return std::nullopt;
+  return static_cast<LRESULT>(answer);
+}
+
+}  // namespace
+
+std::optional<LRESULT> SendToClient(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return SendLimited(SendMessageTimeoutA, window, message, wParam, lParam);
+}
+
+std::optional<LRESULT> SendToClientWide(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return SendLimited(SendMessageTimeoutW, window, message, wParam, lParam);
+}
+
+bool PostToClient(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!window) return false;
+  return PostMessageA(window, message, wParam, lParam) != 0;
+}
+
+}  // namespace ravot

@@ -1,0 +1,21 @@
+// The one way a message reaches a window of the client. Sent messages carry a
+// time limit (limits::kSendMilliseconds) so a hung client never freezes the
+// program; a send that fails or times out is "no answer".
+#pragma once
+#include <windows.h>
+#include <optional>
+
+namespace ravot {
+
+// Sends an 8-bit (A) message and returns the answer, or nothing when the window
+// is 0, gone, hung or too slow. Handle 0 sends nothing.
+std::optional<LRESULT> SendToClient(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// The same with the wide (W) message, for the list-box reads whose 8-bit form is
+// not marshalled correctly across processes.
+std::optional<LRESULT> SendToClientWide(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// Posts and returns at once; never pass parameters that point into our memory.
+bool PostToClient(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+}  // namespace ravot

@@ -1,0 +1,29 @@
+// Steps of a window path. Each step searches the direct children of a parent in
+// the window system's child order (front to back). A step whose parent is 0 finds
+// nothing: no step ever searches the desktop in place of a missing parent.
+#pragma once
+#include <windows.h>
+#include <string>
+
+namespace ravot {
+
+// The top-level window of a class (and caption); 0 when there is none.
+HWND FindTopWindow(const char* className);
+HWND FindTopWindow(const char* className, const std::wstring& caption);
+
+// The first direct child of a class (and caption) of parent; 0 when none.
+HWND FindChild(HWND parent, const char* className);
+HWND FindChild(HWND parent, const char* className, const std::wstring& caption);
+
+// The next direct child of a class after `after` (same parent); 0 when none.
+HWND FindNextChild(HWND parent, HWND after, const char* className);
+
+// The n-th direct child of a class, counted from 1; 0 when there are fewer than
+// n (the count never wraps back to the first) or n < 1.
+HWND FindNthChild(HWND parent, const char* className, int n);
+
+// The client's main window and its window area.
+HWND FindClientFrame();      // "AOL Frame25", any caption
+HWND FindClientMdiArea();    // its first "MDIClient" child
+
+}  // namespace ravot

@@ -1,0 +1,33 @@
+# ravot_add_test(NAME SOURCES ... LIBS ...)
+# One test executable, registered with CTest once: under Wine every process
+# start costs about a second, so cases are grouped per executable, not per CTest entry.
+function(ravot_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()
+
+# ravot_add_fuzzer(NAME SOURCES ... LIBS ... RUNS n)
+# A libFuzzer target with AddressSanitizer and UndefinedBehaviorSanitizer; CTest
+# runs it for a fixed number of inputs. Only in the native build with RAVOT_FUZZ.
+function(ravot_add_fuzzer name)
+  if(NOT RAVOT_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "RUNS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  set(flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+  target_compile_options(${name} PRIVATE ${flags})
+  target_link_options(${name} PRIVATE ${flags})
+  if(NOT F_RUNS)
+    set(F_RUNS 100000)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} -runs=${F_RUNS} -max_len=4096 -seed=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()

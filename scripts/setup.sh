@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need: the MinGW-w64 cross compiler, Wine
+# (32-bit), a virtual X display, clang for the fuzzers, ImageMagick for screenshots.
+# Idempotent: packages already present are skipped, and nothing is fetched when
+# everything is there.
+set -euo pipefail
+
+packages=(
+  cmake g++ make
+  g++-mingw-w64-i686
+  wine wine32:i386
+  xvfb xauth x11-utils
+  clang libclang-rt-14-dev
+  imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+[ -d /usr/src/googletest/googletest ] || missing+=(googletest)
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: everything is installed"
+  exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=""
+  if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo="sudo"
+  else
+    echo "setup: these packages are missing: ${missing[*]}" >&2
+    echo "setup: run this script as root (or with sudo) to install them:" >&2
+    echo "  dpkg --add-architecture i386 && apt-get update && apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+else
+  sudo=""
+fi
+
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "setup: done"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The one test command: installs what is missing, builds the native, fuzz and
+# Windows builds, and runs every test (native ones directly, Windows ones under
+# Wine on a virtual display).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+[ "$jobs" -gt 4 ] && jobs=4
+
+bash scripts/setup.sh
+
+echo "== native build (pure code)"
+cmake -S . -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/native -j "$jobs"
+(cd build/native && ctest --output-on-failure)
+
+echo "== fuzz build (clang, sanitizers)"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DRAVOT_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/fuzz -j "$jobs"
+(cd build/fuzz && ctest --output-on-failure)
+
+echo "== Windows build (MinGW-w64 i686) and tests under Wine"
+cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/win -j "$jobs"
+bash scripts/wine-session.sh build/win ctest --test-dir build/win --output-on-failure
