@@ -1,0 +1,115 @@
+// The chat room locator, chat posting and keywords, against the stand-in client
+// in its own process, checked against what its windows received.
+#include <gtest/gtest.h>
+
+#include "client/client.h"
+#include "client/tests/standin_fixture.h"
+
+namespace {
+
+class Chat : public WithStandin {
+ protected:
+  std::vector<std::string> TextsSentTo(const std::string& tag) {
+    std::vector<std::string> texts;
+    for (const auto& r : client.Record(tag, {WM_SETTEXT})) texts.push_back(r.text);
+    return texts;
+  }
+};
+
+TEST_F(Chat, LineGoesToFrontMostOfTwoRooms) {
+  client.OpenRoom("Back Room");
+  HWND front = client.OpenRoom("Front Room");
+  EXPECT_EQ(ravot::LocateChatRoom(), front);
+  ravot::PostChatLine(L"hello");
+  EXPECT_EQ(client.Said("Front Room"), std::vector<std::string>{"hello"});
+  EXPECT_EQ(client.Text("room:Back Room/view"), "");
+  EXPECT_EQ(client.Text("room:Front Room/input"), "");
+}
+
+TEST_F(Chat, WindowsThatOnlyNearlyLookLikeRoomsArePassedOver) {
+  client.OpenRoom("Real Room");
+  client.Command({"nearroom", "No Icons"});  // front-most, but without "_AOL_Icon"
+  EXPECT_EQ(ravot::LocateChatRoom(), client.Window("room:Real Room"));
+  ravot::PostChatLine(L"x");
+  EXPECT_EQ(client.Said("Real Room"), std::vector<std::string>{"x"});
+  EXPECT_TRUE(client.Record("near:").empty());
+}
+
+TEST_F(Chat, RoomWithOneTextControlReceivesNothing) {
+  client.Command({"oneedit", "Odd Room"});
+  EXPECT_NE(ravot::LocateChatRoom(), nullptr);
+  ravot::PostChatLine(L"lost");
+  EXPECT_TRUE(client.Record("room:Odd Room").empty());
+}
+
+TEST_F(Chat, LineIsWrittenThenEnteredAndEmptyTextStillEntersAndEmpties) {
+  client.OpenRoom("Lobby");
+  client.SetText("room:Lobby/input", "half typed");
+  ravot::PostChatLine(L"");
+  const auto got = client.Record("room:Lobby/input");
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].message, static_cast<UINT>(WM_SETTEXT));
+  EXPECT_EQ(got[0].text, "");
+  EXPECT_EQ(got[1].message, static_cast<UINT>(WM_CHAR));
+  EXPECT_EQ(got[1].wParam, 13u);
+  EXPECT_EQ(got[1].lParam, 0);
+  EXPECT_EQ(client.Text("room:Lobby/input"), "");
+  EXPECT_EQ(client.Said("Lobby"), std::vector<std::string>{""});
+}
+
+TEST_F(Chat, ClientReceivesWindows1252Bytes) {
+  client.OpenRoom("Lobby");
+  ravot::PostChatLine(L"\u00B7 rav\u00F8t idle\u00B9 \u20AC \u4E2D");
+  const std::string expected = "\xB7 rav\xF8t idle\xB9 \x80 ?";
+  EXPECT_EQ(TextsSentTo("room:Lobby/input"), std::vector<std::string>{expected});
+  EXPECT_EQ(client.Said("Lobby"), std::vector<std::string>{expected});
+}
+
+TEST_F(Chat, RoomKeywordsReachTheKeywordBoxUnchangedBehindTheirPrefix) {
+  struct Case {
+    void (*enter)(const std::wstring&);
+    std::string prefix;
+  };
+  const Case cases[] = {{ravot::EnterChatRoom, "aol://2719:2-2-"},
+                        {ravot::EnterChatRoom61, "aol://2719:61-2-"},
+                        {ravot::EnterChatRoom21, "aol://2719:21-2-"}};
+  for (const auto& c : cases) {
+    client.Reset();
+    c.enter(L"Two  Words 2");
+    const auto got = client.Record("keyword");
+    ASSERT_EQ(got.size(), 3u) << c.prefix;
+    EXPECT_EQ(got[0].text, c.prefix + "Two  Words 2");
+    EXPECT_EQ(got[1].message, static_cast<UINT>(WM_CHAR));
+    EXPECT_EQ(got[1].wParam, 32u);
+    EXPECT_EQ(got[2].wParam, 13u);
+    // The client opened the room: the line now goes there.
+    ravot::PostChatLine(L"here");
+    EXPECT_EQ(client.Said("Two  Words 2"), std::vector<std::string>{"here"}) << c.prefix;
+  }
+}
+
+TEST_F(Chat, EmptyKeywordStillSendsSpaceAndEnterAndUnknownOpensNothing) {
+  ravot::GoToKeyword(L"");
+  ravot::GoToKeyword(L"no such place");
+  const auto got = client.Record("keyword");
+  ASSERT_EQ(got.size(), 6u);
+  EXPECT_EQ(got[0].text, "");
+  EXPECT_EQ(got[1].wParam, 32u);
+  EXPECT_EQ(got[2].wParam, 13u);
+  EXPECT_EQ(got[3].text, "no such place");
+  EXPECT_EQ(ravot::LocateChatRoom(), nullptr);
+}
+
+TEST_F(Chat, PostToAHungRoomReturnsWithinTheSendLimit) {
+  client.OpenRoom("Lobby");
+  client.Command({"hang", "4000"});
+  const double start = ravot::MonotonicSeconds();
+  ravot::PostChatLine(L"anyone?");
+  const double took = ravot::MonotonicSeconds() - start;
+  EXPECT_LT(took, ravot::limits::kSendMilliseconds / 1000.0 + 0.5);
+  // No Enter followed the text that got no answer.
+  EXPECT_TRUE(client.Record("room:Lobby/input", {WM_CHAR}).empty());
+  EXPECT_TRUE(client.Said("Lobby").empty());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The window primitives against the stand-in's windows, and the path steps.
+#include <gtest/gtest.h>
+
+#include "client/client.h"
+#include "client/tests/standin_fixture.h"
+
+namespace {
+
+class Primitives : public WithStandin {};
+
+TEST_F(Primitives, ReadWindowTextOfEmptyAndFilledControls) {
+  client.OpenRoom("Lobby");
+  HWND input = client.Window("room:Lobby/input");
+  EXPECT_EQ(ravot::ReadWindowText(input), L"");
+  client.SetText("room:Lobby/input", "abc\xF8");
+  EXPECT_EQ(ravot::ReadWindowText(input), L"abc\u00F8");
+  EXPECT_EQ(ravot::ReadWindowText(nullptr), L"");
+}
+
+TEST_F(Primitives, ReadListItemTextGivesTheFirstEntry) {
+  client.OpenRoom("Lobby");  // opened without members: an empty list
+  HWND list = client.Window("room:Lobby/list");
+  EXPECT_EQ(ravot::ReadListItemText(list), L"");
+  client.AddItem("room:Lobby/list", "abc");
+  client.AddItem("room:Lobby/list", "a much longer second entry \xB7");
+  EXPECT_EQ(ravot::ReadListItemText(list), L"abc");
+  EXPECT_EQ(ravot::ReadListItemText(nullptr), L"");
+}
+
+TEST_F(Primitives, ReadWindowCaption) {
+  client.OpenRoom("Caf\xC3\xA9 Room");  // UTF-8 on the control channel
+  EXPECT_EQ(ravot::ReadWindowCaption(ravot::LocateChatRoom()), L"Caf\u00E9 Room");
+  EXPECT_EQ(ravot::ReadWindowCaption(nullptr), L"");
+}
+
+TEST_F(Primitives, CommandsSendExactlyTheirMessages) {
+  client.OpenRoom("Lobby");
+  HWND input = client.Window("room:Lobby/input");
+  HWND icon = client.Window("room:Lobby/icon2");
+  ravot::WriteWindowText(input, L"typed");
+  ravot::ClickWindow(icon);
+  ravot::PressSpaceKey(input);
+  const auto got = client.Record("room:Lobby/", {WM_SETTEXT, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, WM_KEYUP});
+  ASSERT_EQ(got.size(), 5u);
+  const std::pair<UINT, WPARAM> expected[] = {{WM_SETTEXT, 0},     {WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 0},
+                                              {WM_KEYDOWN, VK_SPACE}, {WM_KEYUP, VK_SPACE}};
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].message, expected[i].first) << i;
+    EXPECT_EQ(got[i].wParam, expected[i].second) << i;
+    if (i > 0) EXPECT_EQ(got[i].lParam, 0) << i;  // WM_SETTEXT's lParam is the text
+  }
+  EXPECT_EQ(got[0].text, "typed");
+  EXPECT_EQ(got[1].tag, "room:Lobby/icon2");
+}
+
+TEST_F(Primitives, PostCloseWindowClosesAndShowHideChangeVisibility) {
+  HWND room = client.OpenRoom("Lobby");
+  ravot::ConcealWindow(room);
+  EXPECT_TRUE(ravot::WaitFor([&] { return !IsWindowVisible(room); }, 5));
+  ravot::RevealWindow(room);
+  EXPECT_TRUE(ravot::WaitFor([&] { return IsWindowVisible(room) != 0; }, 5));
+  ravot::PostCloseWindow(room);
+  EXPECT_TRUE(ravot::WaitFor([&] { return !IsWindow(room); }, 5));
+  const auto closes = client.Record("room:Lobby", {WM_CLOSE});
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_EQ(closes[0].tag, "room:Lobby");
+}
+
+TEST_F(Primitives, NthChildCountsFromOneAndNeverWraps) {
+  client.OpenRoom("Lobby");  // five icons
+  HWND room = ravot::LocateChatRoom();
+  EXPECT_EQ(ravot::FindNthChild(room, "_AOL_Icon", 1), client.Window("room:Lobby/icon1"));
+  EXPECT_EQ(ravot::FindNthChild(room, "_aol_icon", 5), client.Window("room:Lobby/icon5"));
+  EXPECT_EQ(ravot::FindNthChild(room, "_AOL_Icon", 6), nullptr);
+  EXPECT_EQ(ravot::FindNthChild(room, "_AOL_Icon", 0), nullptr);
+  EXPECT_EQ(ravot::FindNthChild(nullptr, "_AOL_Icon", 1), nullptr);
+}
+
+TEST_F(Primitives, StepsUnderAMissingParentNeverSearchTheDesktop) {
+  // "AOL Frame25" exists on the desktop; a step from parent 0 must not find it.
+  ASSERT_NE(ravot::FindTopWindow("AOL Frame25"), nullptr);
+  EXPECT_EQ(ravot::FindChild(nullptr, "AOL Frame25"), nullptr);
+  EXPECT_EQ(ravot::FindNextChild(nullptr, nullptr, "AOL Frame25"), nullptr);
+  EXPECT_EQ(ravot::FindClientMdiArea(), client.Window("mdi"));
+}
+
+// With no client at all, every operation returns and sends nothing. Runs last:
+// it ends the stand-in (the fixture starts it again for any later test).
+TEST_F(Primitives, ZZ_WithoutClientEveryOperationReturns) {
+  client.Quit();
+  ASSERT_EQ(ravot::FindClientFrame(), nullptr);
+  EXPECT_EQ(ravot::LocateChatRoom(), nullptr);
+  ravot::PostChatLine(L"nobody");
+  ravot::GoToKeyword(L"aol://2719:2-2-x");
+  ravot::EnterChatRoom(L"x");
+  ravot::EnterChatRoom61(L"x");
+  ravot::EnterChatRoom21(L"x");
+  for (HWND none : {static_cast<HWND>(nullptr)}) {
+    ravot::RevealWindow(none);
+    ravot::ConcealWindow(none);
+    ravot::PostCloseWindow(none);
+    ravot::WriteWindowText(none, L"x");
+    ravot::ClickWindow(none);
+    ravot::PressSpaceKey(none);
+    EXPECT_EQ(ravot::ReadWindowText(none), L"");
+    EXPECT_EQ(ravot::ReadWindowCaption(none), L"");
+    EXPECT_EQ(ravot::ReadListItemText(none), L"");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// One stand-in client for the whole test program (a Wine process start costs
+// about a second); each test starts from a reset one.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "standin/driver.h"
+
+inline standin::Driver& SharedStandin() {
+  static standin::Driver driver;
+  return driver;
+}
+
+class WithStandin : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!client.Running()) client.Start();
+    client.Reset();
+  }
+  standin::Driver& client = SharedStandin();
+};

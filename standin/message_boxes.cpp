@@ -1,0 +1,90 @@
+#include "standin/message_boxes.h"
+
+#include <windows.h>
+
+#include <deque>
+
+#include "standin/registry.h"
+
+namespace standin {
+
+namespace {
+
+struct PendingBox {
+  std::string text;
+  unsigned icon;
+  std::string later;
+  int delayMs;
+};
+
+std::deque<PendingBox>& Pending() {
+  static std::deque<PendingBox> pending;
+  return pending;
+}
+std::string g_laterText;
+
+HWND SecondStatic(HWND box) {
+  HWND first = FindWindowExA(box, nullptr, "Static", nullptr);
+  return first ? FindWindowExA(box, first, "Static", nullptr) : nullptr;
+}
+
+void CALLBACK ReplaceText(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (HWND box = FindWindowA("#32770", kBoxCaption))
+    if (HWND text = SecondStatic(box)) SetWindowTextA(text, g_laterText.c_str());
+}
+
+void CALLBACK OpenPending(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (Pending().empty()) return;
+  PendingBox box = Pending().front();
+  Pending().pop_front();
+  if (!box.later.empty()) {
+    g_laterText = box.later;
+    SetTimer(nullptr, 0, static_cast<UINT>(box.delayMs), ReplaceText);
+  }
+  // While the box waits for its answer, what arrives is input from outside.
+  OutsideScope outside;
+  MessageBoxA(nullptr, box.text.c_str(), kBoxCaption, MB_OK | box.icon);
+}
+
+LRESULT CALLBACK WatchActivation(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_ACTIVATE) {
+    HWND w = reinterpret_cast<HWND>(wp);
+    char cls[16] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    if (lstrcmpA(cls, "#32770") == 0 && TagOf(w).empty()) {
+      Track(w, "box");
+      int buttons = 0, statics = 0;
+      for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        GetClassNameA(c, cls, sizeof cls);
+        const bool button = lstrcmpiA(cls, "Button") == 0;
+        Track(c, std::string("box/") + (button ? "Button" : cls) + std::to_string(button ? ++buttons : ++statics));
+      }
+    }
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+BOOL CALLBACK EndBox(HWND w, LPARAM) {
+  char cls[16] = {};
+  GetClassNameA(w, cls, sizeof cls);
+  if (lstrcmpA(cls, "#32770") == 0) EndDialog(w, IDOK);
+  return TRUE;
+}
+
+}  // namespace
+
+void CloseClientBoxes() {
+  Pending().clear();
+  EnumThreadWindows(GetCurrentThreadId(), EndBox, 0);
+}
+
+void InstallMessageBoxTracking() { SetWindowsHookExA(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId()); }
+
+void ShowClientBoxSoon(const std::string& text, unsigned icon, const std::string& later, int delayMs) {
+  Pending().push_back({text, icon, later, delayMs});
+  SetTimer(nullptr, 0, 1, OpenPending);
+}
+
+}  // namespace standin

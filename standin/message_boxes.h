@@ -1,0 +1,19 @@
+// The client's message box: a real system message box captioned
+// "America Online", opened after the click that causes it has returned (the
+// client answers later, as the real one does), its windows tracked as "box/...".
+#pragma once
+#include <string>
+
+namespace standin {
+
+void InstallMessageBoxTracking();
+// Opens the box soon, from the message loop; `later` replaces its text after
+// `delayMs` (empty: no change).
+void ShowClientBoxSoon(const std::string& text, unsigned icon, const std::string& later = {}, int delayMs = 0);
+
+// Ends every open box (and forgets those not yet shown).
+void CloseClientBoxes();
+
+inline constexpr char kBoxCaption[] = "America Online";
+
+}  // namespace standin

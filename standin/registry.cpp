@@ -1,0 +1,123 @@
+#include "standin/registry.h"
+
+#include <deque>
+#include <map>
+
+namespace standin {
+
+namespace {
+
+struct Tracked {
+  std::string tag;
+  WNDPROC original;
+};
+
+std::map<HWND, Tracked>& Windows() {
+  static std::map<HWND, Tracked> windows;
+  return windows;
+}
+
+std::deque<Received>& Record() {
+  static std::deque<Received> record;
+  return record;
+}
+
+uint32_t g_nextSeq = 1;
+int g_internalDepth = 0;
+constexpr size_t kRecordCap = 200000;
+
+// Posted messages that stand for input or commands from outside. Messages that
+// another thread sends are recorded whatever they are.
+bool IsOutsideInput(UINT m) {
+  switch (m) {
+    case WM_CLOSE: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: case WM_COMMAND: case WM_SYSCOMMAND:
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Note(HWND w, const Tracked& t, UINT m, WPARAM wp, LPARAM lp) {
+  Received r{g_nextSeq++, CounterSeconds(), t.tag, w, m, wp, lp, {}};
+  if (m == WM_SETTEXT && lp) r.text = reinterpret_cast<const char*>(lp);
+  auto& record = Record();
+  record.push_back(std::move(r));
+  if (record.size() > kRecordCap) record.pop_front();
+}
+
+LRESULT CALLBACK Recording(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  auto& windows = Windows();
+  auto it = windows.find(w);
+  if (it == windows.end()) return DefWindowProcA(w, m, wp, lp);
+  if (g_internalDepth == 0) {
+    const DWORD how = InSendMessageEx(nullptr);
+    const bool fromOtherThread = (how & (ISMEX_SEND | ISMEX_NOTIFY | ISMEX_CALLBACK)) != 0;
+    if (fromOtherThread || IsOutsideInput(m)) Note(w, it->second, m, wp, lp);
+  }
+  const WNDPROC original = it->second.original;
+  if (m == WM_NCDESTROY) windows.erase(it);
+  InternalScope internal;
+  return CallWindowProcA(original, w, m, wp, lp);
+}
+
+}  // namespace
+
+InternalScope::InternalScope() { ++g_internalDepth; }
+InternalScope::~InternalScope() { --g_internalDepth; }
+OutsideScope::OutsideScope() : saved_(g_internalDepth) { g_internalDepth = 0; }
+OutsideScope::~OutsideScope() { g_internalDepth = saved_; }
+
+double CounterSeconds() {
+  static const double perSecond = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(f.QuadPart);
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / perSecond;
+}
+
+void Track(HWND window, const std::string& tag) {
+  if (!window) return;
+  auto& slot = Windows()[window];
+  slot.tag = tag;
+  slot.original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Recording)));
+}
+
+HWND CreateTracked(const std::string& tag, const char* className, const char* caption, DWORD style, int x, int y,
+                   int w, int h, HWND parent, DWORD exStyle, LPVOID param) {
+  HWND window = CreateWindowExA(exStyle, className, caption, style, x, y, w, h, parent, nullptr,
+                                GetModuleHandleA(nullptr), param);
+  Track(window, tag);
+  return window;
+}
+
+HWND WindowByTag(const std::string& tag) {
+  for (const auto& [window, tracked] : Windows())
+    if (tracked.tag == tag) return window;
+  return nullptr;
+}
+
+std::string TagOf(HWND window) {
+  auto it = Windows().find(window);
+  return it == Windows().end() ? std::string() : it->second.tag;
+}
+
+std::vector<std::pair<std::string, HWND>> TrackedWindows() {
+  std::vector<std::pair<std::string, HWND>> all;
+  for (const auto& [window, tracked] : Windows()) all.emplace_back(tracked.tag, window);
+  return all;
+}
+
+std::vector<Received> RecordSince(uint32_t seq) {
+  std::vector<Received> out;
+  for (const auto& r : Record())
+    if (r.seq > seq) out.push_back(r);
+  return out;
+}
+
+void ClearRecord() { Record().clear(); }
+
+}  // namespace standin

@@ -1,0 +1,62 @@
+// Every window of the stand-in is created through here: it gets a tag (a
+// readable name such as "room:Lobby/input") and a recording subclass, so that
+// every message that reaches it from outside lands in the record.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+// Creates an 8-bit window (the client is an 8-bit program) and tracks it.
+HWND CreateTracked(const std::string& tag, const char* className, const char* caption, DWORD style,
+                   int x, int y, int w, int h, HWND parent, DWORD exStyle = 0, LPVOID param = nullptr);
+// Tracks a window made some other way (MDI children, message boxes).
+void Track(HWND window, const std::string& tag);
+
+HWND WindowByTag(const std::string& tag);
+std::string TagOf(HWND window);
+std::vector<std::pair<std::string, HWND>> TrackedWindows();
+
+struct Received {
+  uint32_t seq;
+  double time;  // seconds on the system's performance counter
+  std::string tag;
+  HWND window;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  std::string text;  // the bytes of WM_SETTEXT
+};
+
+std::vector<Received> RecordSince(uint32_t seq);
+void ClearRecord();
+
+double CounterSeconds();
+
+// The stand-in's own doings (its handlers, its control commands) send messages
+// to its windows too; those are not input from outside and are not recorded.
+// Every handler runs inside an InternalScope; a modal loop that waits for input
+// from outside (a message box) runs inside an OutsideScope.
+class InternalScope {
+ public:
+  InternalScope();
+  ~InternalScope();
+  InternalScope(const InternalScope&) = delete;
+  InternalScope& operator=(const InternalScope&) = delete;
+};
+
+class OutsideScope {
+ public:
+  OutsideScope();
+  ~OutsideScope();
+  OutsideScope(const OutsideScope&) = delete;
+  OutsideScope& operator=(const OutsideScope&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace standin

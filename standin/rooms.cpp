@@ -1,0 +1,125 @@
+#include "standin/rooms.h"
+
+#include "standin/child_kinds.h"
+#include "standin/registry.h"
+#include "standin/state.h"
+#include "standin/windows.h"
+
+namespace standin {
+
+namespace {
+
+constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE;
+constexpr int kRoomIcons = 5;
+
+std::string TextOf(HWND w) {
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(w)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(w, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+HWND CreateView(const std::string& tag, HWND parent) {
+  return CreateTracked(tag, "RICHCNTL", "", kChildStyle | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
+                       0, 0, 10, 10, parent);
+}
+
+HWND CreateInput(const std::string& tag, HWND parent) {
+  return CreateTracked(tag, "RICHCNTL", "", kChildStyle | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10, parent);
+}
+
+HWND CreateMemberList(const std::string& tag, HWND parent, const std::vector<std::string>& members) {
+  HWND list = CreateTracked(tag, "_AOL_Listbox", "", kChildStyle | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 0, 0, 10, 10,
+                            parent);
+  for (const auto& m : members) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m.c_str()));
+  return list;
+}
+
+HWND CreateStatic(const std::string& tag, HWND parent, const std::string& text) {
+  return CreateTracked(tag, "_AOL_Static", text.c_str(), kChildStyle, 0, 0, 10, 10, parent);
+}
+
+HWND BringToFront(HWND child) {
+  SendMessageA(Client().mdi, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+  return child;
+}
+
+HWND NewRoomWindow(const std::string& name, const std::vector<std::string>& members) {
+  HWND room = OpenChild("room:" + name, name);
+  RememberChild(room, {ChildKind::Room, name, members});
+  return room;
+}
+
+}  // namespace
+
+HWND FindRoom(const std::string& name) {
+  for (HWND c = FindWindowExA(Client().mdi, nullptr, "AOL Child", nullptr); c;
+       c = FindWindowExA(Client().mdi, c, "AOL Child", nullptr)) {
+    const ChildInfo* info = InfoOf(c);
+    if (info && info->kind == ChildKind::Room && info->name == name) return c;
+  }
+  return nullptr;
+}
+
+HWND OpenRoom(const std::string& name, const std::vector<std::string>& members) {
+  if (HWND existing = FindRoom(name)) return BringToFront(existing);
+  HWND room = NewRoomWindow(name, members);
+  const std::string tag = "room:" + name;
+  CreateView(tag + "/view", room);
+  CreateInput(tag + "/input", room);
+  CreateMemberList(tag + "/list", room, members);
+  for (int i = 1; i <= kRoomIcons; ++i) CreateIcon(room, tag + "/icon" + std::to_string(i), i, 0, 0);
+  CreateStatic(tag + "/static", room, std::to_string(members.size()) + " people here");
+  LayOutRoom(room);
+  return room;
+}
+
+HWND OpenNearRoom(const std::string& name) {
+  // Every class of a room but the icons.
+  HWND w = OpenChild("near:" + name, name);
+  CreateView("near:" + name + "/view", w);
+  CreateInput("near:" + name + "/input", w);
+  CreateMemberList("near:" + name + "/list", w, {});
+  CreateStatic("near:" + name + "/static", w, "");
+  return w;
+}
+
+HWND OpenOneEditRoom(const std::string& name) {
+  HWND room = NewRoomWindow(name, {});
+  const std::string tag = "room:" + name;
+  CreateView(tag + "/view", room);
+  CreateMemberList(tag + "/list", room, {});
+  CreateIcon(room, tag + "/icon1", 1, 0, 0);
+  CreateStatic(tag + "/static", room, "");
+  return room;
+}
+
+bool RoomEnter(HWND room, HWND input) {
+  HWND view = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
+  if (!view || FindWindowExA(room, view, "RICHCNTL", nullptr) != input) return false;
+  std::string said = TextOf(view);
+  if (!said.empty()) said += "\r\n";
+  said += Client().behaviour.screenName + ":\t" + TextOf(input);
+  SetWindowTextA(view, said.c_str());
+  SetWindowTextA(input, "");
+  return true;
+}
+
+void LayOutRoom(HWND room) {
+  RECT r;
+  GetClientRect(room, &r);
+  const int listWidth = 150, bottom = r.bottom - 34;
+  HWND view = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
+  HWND input = view ? FindWindowExA(room, view, "RICHCNTL", nullptr) : nullptr;
+  if (view) MoveWindow(view, 4, 4, r.right - listWidth - 12, bottom - 36, TRUE);
+  if (input) MoveWindow(input, 4, bottom - 28, r.right - listWidth - 12, 24, TRUE);
+  if (HWND list = FindWindowExA(room, nullptr, "_AOL_Listbox", nullptr))
+    MoveWindow(list, r.right - listWidth - 4, 28, listWidth, bottom - 32, TRUE);
+  if (HWND st = FindWindowExA(room, nullptr, "_AOL_Static", nullptr))
+    MoveWindow(st, r.right - listWidth - 4, 4, listWidth, 20, TRUE);
+  int x = 4;
+  for (HWND icon = FindWindowExA(room, nullptr, "_AOL_Icon", nullptr); icon;
+       icon = FindWindowExA(room, icon, "_AOL_Icon", nullptr), x += 32)
+    MoveWindow(icon, x, bottom + 4, 28, 24, TRUE);
+}
+
+}  // namespace standin
