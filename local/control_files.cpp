@@ -50,7 +50,8 @@ void WriteItemsToFile(const std::wstring& path, HWND control, const ItemMessages
   if (!IsControl(control)) return;
   std::string bytes;
   const int count = ItemCount(control, items);
-  for (int index = 0; index < count; ++index) bytes.append(ToWindows1252(ItemText(control, items, index))).append(kLineEnd);
+  for (int index = 0; index < count; ++index)
+    bytes.append(ToWindows1252(ItemText(control, items, index))).append(kLineEnd);
   WriteWholeFile(path, bytes);
 }
 

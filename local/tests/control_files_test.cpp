@@ -212,7 +212,8 @@ TEST_F(ControlFiles, LoadersYieldBeforeEveryItem) {
     void (*load)(const std::wstring& file, HWND watched, HWND other);
     const ItemControl& kind;
   } const loaders[] = {
-      {"list box", [](const std::wstring& f, HWND watched, HWND) { ReadFileIntoListBox(f, watched); }, kItemControls[0]},
+      {"list box", [](const std::wstring& f, HWND watched, HWND) { ReadFileIntoListBox(f, watched); },
+       kItemControls[0]},
       {"combo box", [](const std::wstring& f, HWND watched, HWND) { ReadFileIntoComboBox(f, watched); },
        kItemControls[1]},
       {"pair", [](const std::wstring& f, HWND watched, HWND other) { ReadFileIntoListBoxPair(f, watched, other); },

@@ -21,7 +21,8 @@ TEST(ProfileValues, KeysAreWrittenInUpperCaseAndFoundInAnyCase) {
   const std::wstring file = folder / L"settings.ini";
   StoreProfileValue(L"Away", L"Name", L"r\u00F8t", file);
   EXPECT_EQ(TempFolder::Contents(file), "[Away]\r\nNAME=r\xF8t\r\n");
-  for (const wchar_t* key : {L"name", L"NAME", L"Name"}) EXPECT_EQ(FetchProfileValue(L"Away", key, file), L"r\u00F8t") << key;
+  for (const wchar_t* key : {L"name", L"NAME", L"Name"})
+    EXPECT_EQ(FetchProfileValue(L"Away", key, file), L"r\u00F8t") << key;
 }
 
 TEST(ProfileValues, MissingFileSectionOrKeyReadsEmpty) {
