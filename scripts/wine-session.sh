@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # wine-session.sh BUILD_DIR COMMAND...
-# Runs COMMAND with the build's Wine prefix ready and an X display: the user's
-# display when there is one (and RAVOT_DISPLAY is not "virtual"), else a virtual
-# 1024x768 screen, the size the tests measure against.
+# Runs COMMAND with a Wine prefix ready and an X display: the user's display when
+# there is one (and RAVOT_DISPLAY is not "virtual"), else a virtual 1024x768
+# screen, the size the tests measure against.
+# The prefix is BUILD_DIR/wineprefix, set up for the tests (scripts/wine-tests.reg),
+# unless RAVOT_WINEPREFIX names another one (which then gets no test settings).
 set -euo pipefail
 build=$(cd "$1" && pwd); shift
-export WINEPREFIX="$build/wineprefix"
+here=$(cd "$(dirname "$0")" && pwd)
+export WINEPREFIX="${RAVOT_WINEPREFIX:-$build/wineprefix}"
+export RAVOT_PREFIX_SETTINGS=""
+[ -z "${RAVOT_WINEPREFIX:-}" ] && RAVOT_PREFIX_SETTINGS="$here/wine-tests.reg"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win32
@@ -15,6 +20,9 @@ set -e
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "wine-session: creating the Wine prefix (once per build folder)"
   wineboot -i >/dev/null 2>&1 || true
+  if [ -n "$RAVOT_PREFIX_SETTINGS" ]; then
+    wine regedit /S "$(winepath -w "$RAVOT_PREFIX_SETTINGS")" >/dev/null 2>&1 || true
+  fi
   wineserver -w
 fi
 set +e

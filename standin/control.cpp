@@ -89,6 +89,7 @@ std::string Run(const Words& w) {
     c.behaviour = Behaviour{};
     c.imsReceived = true;
     c.sentIms.clear();
+    c.imWindowsOpened = 0;
     ClearRecord();
     return "ok";
   }

@@ -12,7 +12,6 @@ namespace standin {
 namespace {
 
 constexpr UINT_PTR kIconTimer = 1;
-int g_imCount = 0;
 
 std::string Lower(std::string s) {
   for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -63,7 +62,7 @@ void AskAvailability(const ChildInfo& info) {
 }  // namespace
 
 HWND OpenInstantMessage(const std::string& to) {
-  const std::string tag = "im" + std::to_string(++g_imCount);
+  const std::string tag = "im" + std::to_string(++Client().imWindowsOpened);
   HWND window = OpenChild(tag, "Send Instant Message");
   RememberChild(window, {ChildKind::InstantMessage, to, {}});
   CreateTracked(tag + "/to", "_AOL_Edit", to.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 10, 10, window);

@@ -21,17 +21,19 @@ std::deque<PendingBox>& Pending() {
   static std::deque<PendingBox> pending;
   return pending;
 }
+// The text that replaces the next box's text, and when.
 std::string g_laterText;
+int g_laterDelayMs = 0;
 
 HWND SecondStatic(HWND box) {
   HWND first = FindWindowExA(box, nullptr, "Static", nullptr);
   return first ? FindWindowExA(box, first, "Static", nullptr) : nullptr;
 }
 
-void CALLBACK ReplaceText(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  if (HWND box = FindWindowA("#32770", kBoxCaption))
-    if (HWND text = SecondStatic(box)) SetWindowTextA(text, g_laterText.c_str());
+void CALLBACK ReplaceText(HWND box, UINT, UINT_PTR id, DWORD) {
+  KillTimer(box, id);
+  if (HWND text = SecondStatic(box)) SetWindowTextA(text, g_laterText.c_str());
+  g_laterText.clear();
 }
 
 void CALLBACK OpenPending(HWND, UINT, UINT_PTR id, DWORD) {
@@ -39,10 +41,8 @@ void CALLBACK OpenPending(HWND, UINT, UINT_PTR id, DWORD) {
   if (Pending().empty()) return;
   PendingBox box = Pending().front();
   Pending().pop_front();
-  if (!box.later.empty()) {
-    g_laterText = box.later;
-    SetTimer(nullptr, 0, static_cast<UINT>(box.delayMs), ReplaceText);
-  }
+  g_laterText = box.later;
+  g_laterDelayMs = box.delayMs;
   // While the box waits for its answer, what arrives is input from outside.
   OutsideScope outside;
   MessageBoxA(nullptr, box.text.c_str(), kBoxCaption, MB_OK | box.icon);
@@ -61,6 +61,7 @@ LRESULT CALLBACK WatchActivation(int code, WPARAM wp, LPARAM lp) {
         const bool button = lstrcmpiA(cls, "Button") == 0;
         Track(c, std::string("box/") + (button ? "Button" : cls) + std::to_string(button ? ++buttons : ++statics));
       }
+      if (!g_laterText.empty()) SetTimer(w, 1, static_cast<UINT>(g_laterDelayMs), ReplaceText);
     }
   }
   return CallNextHookEx(nullptr, code, wp, lp);

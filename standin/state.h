@@ -27,6 +27,7 @@ struct State {
   Behaviour behaviour;
   bool imsReceived = true;  // switched by "$IM_ON" / "$IM_OFF"
   std::vector<SentInstantMessage> sentIms;
+  int imWindowsOpened = 0;  // numbers the Send Instant Message windows' tags
   HWND frame = nullptr;
   HWND mdi = nullptr;
   HWND keywordBox = nullptr;

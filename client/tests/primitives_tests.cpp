@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/client.h"
-#include "client/tests/standin_fixture.h"
+#include "standin/test_fixture.h"
 
 namespace {
 
