@@ -1,0 +1,39 @@
+// Text transforms: character-level effects, line-by-line effects and two
+// splitters for single lines. Texts built from lines join them with carriage
+// return and line feed, whatever separated them before. In-out texts: the
+// caller's text holds the result, which is also returned.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace ravot {
+
+// Every occurrence of each of the two texts becomes the other, in one pass from
+// left to right, exact comparison (case counts). The search goes on right
+// behind each inserted text; where both begin at the same place the longer one
+// is taken. An empty text occurs nowhere.
+std::wstring& ExchangeTexts(std::wstring& text, std::wstring_view first, std::wstring_view second);
+
+std::wstring ReverseCharacterOrder(std::wstring_view text);
+// Every character, line breaks included, written twice in a row.
+std::wstring RepeatEachCharacter(std::wstring_view text);
+// The character at `position` (counted from 1); empty for 0 or beyond the end.
+// Throws std::invalid_argument for a negative position.
+std::wstring PickCharacterAt(std::wstring_view text, int position);
+
+// The line-by-line effects. Their lines are the text's pieces between carriage
+// returns, line feeds removed; an empty text counts as one empty line.
+std::wstring RepeatEachCharacterPerLine(std::wstring_view text);  // RepeatEachCharacter of every line
+std::wstring& IndentEachLine(std::wstring& text);    // every line behind one space ("" gives " ")
+std::wstring& UnindentEachLine(std::wstring& text);  // every line without its first character
+// Every line reversed, and / \, [ ], { }, ( ), « », ‹ ›, < > exchanged.
+std::wstring MirrorTextSideways(std::wstring_view text);
+// The lines in reverse order, then up and down facing characters exchanged.
+std::wstring& FlipTextUpsideDown(std::wstring& text);
+
+// The characters before the first ":"; empty when there is none.
+std::wstring ExtractTextBeforeColon(std::wstring_view text);
+// The characters after the first tab; empty when there is none.
+std::wstring ExtractTextAfterTab(std::wstring_view text);
+
+}  // namespace ravot
