@@ -15,6 +15,12 @@ double MonotonicSeconds() {
   return static_cast<double>(now.QuadPart) / ticksPerSecond;
 }
 
+namespace {
+YieldFilter g_filter = nullptr;
+}
+
+void SetYieldFilter(YieldFilter filter) { g_filter = filter; }
+
 void YieldToWindows() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -23,6 +29,7 @@ void YieldToWindows() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
+    if (g_filter && g_filter(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

@@ -3,6 +3,8 @@
 // pending, so the program's handlers (its minute timer among them) run inside
 // the wait while no processor is kept busy.
 #pragma once
+#include <windows.h>
+
 #include "client/limits.h"
 
 namespace ravot {
@@ -12,6 +14,13 @@ double MonotonicSeconds();
 
 // The yield: delivers every pending event of the program's own windows.
 void YieldToWindows();
+
+// A program whose windows handle some messages before they are dispatched
+// (keyboard navigation between controls, say) installs that step here, so it
+// applies inside every wait as in the program's own loop. The filter returns true
+// when it took the message.
+using YieldFilter = bool (*)(MSG& message);
+void SetYieldFilter(YieldFilter filter);
 
 // Sleeps until input for the program's windows arrives or `seconds` pass
 // (whichever is first), without dispatching anything.

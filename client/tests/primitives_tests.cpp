@@ -47,7 +47,9 @@ TEST_F(Primitives, CommandsSendExactlyTheirMessages) {
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].message, expected[i].first) << i;
     EXPECT_EQ(got[i].wParam, expected[i].second) << i;
-    if (i > 0) EXPECT_EQ(got[i].lParam, 0) << i;  // WM_SETTEXT's lParam is the text
+    if (i > 0) {
+      EXPECT_EQ(got[i].lParam, 0) << i;  // WM_SETTEXT's lParam is the text
+    }
   }
   EXPECT_EQ(got[0].text, "typed");
   EXPECT_EQ(got[1].tag, "room:Lobby/icon2");

@@ -1,0 +1,21 @@
+// ravot-idle.exe: the splash, then the idle window beside the chat client.
+#include <windows.h>
+
+#include "app/form.h"
+#include "app/program.h"
+#include "app/splash.h"
+#include "client/wait.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  using namespace ravot::app;
+  // The program's keyboard handling applies inside every wait too.
+  ravot::SetYieldFilter(TakeFormKeyboardMessage);
+  Splash().Show();
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (TakeFormKeyboardMessage(msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}

@@ -1,0 +1,22 @@
+// Form3, never shown: it owns the options menu "opt" that the idle window's
+// "&opt" pops up at the mouse, and runs the chosen entry.
+#pragma once
+#include "app/form.h"
+
+namespace ravot::app {
+
+class MenuForm : public Form {
+ public:
+  MenuForm();
+  void PopUpAtMouse();
+
+  // The menu's entries, by the names they always had.
+  enum Entry : UINT { ono = 101, offo, adv, scrolla, attent, roomenter, hideao, showao, credit, mini, exito };
+
+ private:
+  void Run(UINT entry);
+
+  HMENU menuo_ = nullptr;
+};
+
+}  // namespace ravot::app

@@ -1,0 +1,15 @@
+#include "app/own_windows.h"
+
+namespace ravot {
+
+void PinWindowOnTop(HWND window) { SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+
+void UnpinWindow(HWND window) { SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+
+void BeginWindowDrag(HWND window) {
+  ReleaseCapture();
+  // SC_MOVE with the caption hit-test code in its low bits: a move by mouse.
+  SendMessageW(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+}
+
+}  // namespace ravot

@@ -1,0 +1,94 @@
+// The splash and the idle window: banners, buttons and the minute timer.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "app/tests/app_harness.h"
+
+namespace {
+
+using standin::Eventually;
+namespace ex = expected;
+
+TEST_F(App, SplashClickBringsTheStoppedIdleWindowAndPostsTheLoadBanner) {
+  ToIdleWindow();
+  EXPECT_FALSE(IsWindowVisible(Splash()));
+  EXPECT_TRUE(IsWindowEnabled(Button(Idle(), L"start")));
+  EXPECT_FALSE(IsWindowEnabled(Button(Idle(), L"stop")));
+  EXPECT_TRUE(GetWindowLongW(Idle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  Tick();  // the timer is off after the start: nothing is posted
+  Sleep(300);
+  EXPECT_EQ(Said().size(), 1u);
+}
+
+TEST_F(App, IdlingPostsMinuteBannersAndStopStartBeginsAgainAtOne) {
+  ToIdleWindow();
+  TypeInto(EditOf(Idle()), L"brb, l\u00F8nch");
+  Click(Idle(), L"start");
+  EXPECT_EQ(SaidWhen(2).back(), ex::kIdleOn);
+  EXPECT_FALSE(IsWindowEnabled(Button(Idle(), L"start")));
+  EXPECT_TRUE(IsWindowEnabled(Button(Idle(), L"stop")));
+  Tick();
+  EXPECT_EQ(SaidWhen(3).back(), ex::Minute(1, "brb, l\xF8nch"));
+  Tick();
+  EXPECT_EQ(SaidWhen(4).back(), ex::Minute(2, "brb, l\xF8nch"));
+
+  Click(Idle(), L"stop");
+  EXPECT_EQ(SaidWhen(5).back(), ex::kIdleOff);
+  Tick();  // a stopped timer posts nothing
+  Click(Idle(), L"start");
+  EXPECT_EQ(SaidWhen(6).back(), ex::kIdleOn);
+  Tick();
+  EXPECT_EQ(SaidWhen(7).back(), ex::Minute(1, "brb, l\xF8nch"));
+  EXPECT_EQ(Said().size(), 7u);
+}
+
+TEST_F(App, EmptyAwayMessageLeavesTwoSpacesBeforeTheDot) {
+  ToIdleWindow();
+  Click(Idle(), L"start");
+  SaidWhen(2);
+  Tick();
+  const std::string banner = SaidWhen(3).back();
+  EXPECT_EQ(banner, ex::Minute(1, ""));
+  EXPECT_EQ(banner.substr(banner.size() - 13), "1m  \xB7 </font>");
+}
+
+TEST_F(App, StartAndStopAreNeverBothEnabled) {
+  ToIdleWindow();
+  HWND start = Button(Idle(), L"start"), stop = Button(Idle(), L"stop");
+  std::atomic<bool> watching{true}, bothSeen{false};
+  std::thread watcher([&] {
+    while (watching)
+      if (IsWindowEnabled(start) && IsWindowEnabled(stop)) bothSeen = true;
+  });
+  for (int i = 0; i < 3; ++i) {
+    Click(Idle(), L"start");
+    Eventually([&] { return IsWindowEnabled(stop) != 0; });
+    Click(Idle(), L"stop");
+    Eventually([&] { return IsWindowEnabled(start) != 0; });
+  }
+  watching = false;
+  watcher.join();
+  EXPECT_FALSE(bothSeen);
+  EXPECT_EQ(SaidWhen(7).size(), 7u);  // load, then three on/off pairs
+}
+
+// The one test that waits for the real timer: the first banner comes a minute
+// after "start", while the idle window is minimized.
+TEST_F(App, TheRealTimerPostsAfterAMinuteWhileMinimized) {
+  ToIdleWindow();
+  TypeInto(EditOf(Idle()), L"away");
+  Click(Idle(), L"start");
+  ASSERT_EQ(SaidWhen(2).size(), 2u);
+  const double started = EnterTimes().back();
+  Choose(MenuEntry::Minimize);
+  ASSERT_TRUE(Eventually([&] { return IsIconic(Idle()) != 0; }));
+  ASSERT_EQ(SaidWhen(3, 75).back(), ex::Minute(1, "away"));
+  const double tick = EnterTimes().back();
+  EXPECT_GE(tick - started, 59.9);
+  EXPECT_LT(tick - started, 62.0);
+  EXPECT_TRUE(IsIconic(Idle()));
+}
+
+}  // namespace

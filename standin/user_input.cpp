@@ -1,0 +1,81 @@
+#include "standin/user_input.h"
+
+#include <vector>
+
+namespace standin {
+
+namespace {
+
+INPUT MouseInput(POINT at, DWORD flags) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = at.x * 65535 / (width - 1);
+  in.mi.dy = at.y * 65535 / (height - 1);
+  in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return in;
+}
+
+DWORD DownFlag(int button) {
+  return button == VK_RBUTTON ? MOUSEEVENTF_RIGHTDOWN : button == VK_MBUTTON ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_LEFTDOWN;
+}
+DWORD UpFlag(int button) {
+  return button == VK_RBUTTON ? MOUSEEVENTF_RIGHTUP : button == VK_MBUTTON ? MOUSEEVENTF_MIDDLEUP : MOUSEEVENTF_LEFTUP;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  Sleep(30);  // let the system deliver it before the next
+}
+
+INPUT Key(WORD vk, bool up) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return in;
+}
+
+}  // namespace
+
+void MoveMouseTo(POINT at) { Send({MouseInput(at, 0)}); }
+void PressMouse(POINT at, int button) { Send({MouseInput(at, 0), MouseInput(at, DownFlag(button))}); }
+void ReleaseMouse(POINT at, int button) { Send({MouseInput(at, UpFlag(button))}); }
+
+void ClickAt(POINT at, int button) {
+  PressMouse(at, button);
+  ReleaseMouse(at, button);
+}
+
+POINT CentreOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void ClickWindowCentre(HWND window) {
+  Eventually([&] { return IsWindowVisible(window) != 0; }, 5);
+  ClickAt(CentreOf(window));
+}
+
+void PressKey(WORD vk) { Send({Key(vk, false), Key(vk, true)}); }
+
+void PressKeyWith(WORD modifier, WORD vk) {
+  Send({Key(modifier, false), Key(vk, false), Key(vk, true), Key(modifier, true)});
+}
+
+void TypeText(const std::wstring& text) {
+  std::vector<INPUT> inputs;
+  for (wchar_t ch : text) {
+    for (bool up : {false, true}) {
+      INPUT in{};
+      in.type = INPUT_KEYBOARD;
+      in.ki.wScan = ch;
+      in.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+      inputs.push_back(in);
+    }
+  }
+  if (!inputs.empty()) Send(inputs);
+}
+
+}  // namespace standin

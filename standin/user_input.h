@@ -1,0 +1,33 @@
+// Driving a program's windows as a user would: real mouse and keyboard input
+// through SendInput, aimed at windows found by class and caption.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace standin {
+
+// Waits (sleeping, not dispatching) until `ready()` holds or `seconds` pass.
+template <class Ready>
+bool Eventually(Ready ready, double seconds = 10) {
+  const DWORD start = GetTickCount();
+  while (!ready()) {
+    if (GetTickCount() - start > seconds * 1000) return false;
+    Sleep(5);
+  }
+  return true;
+}
+
+void MoveMouseTo(POINT screen);
+void PressMouse(POINT screen, int button = VK_LBUTTON);
+void ReleaseMouse(POINT screen, int button = VK_LBUTTON);
+void ClickAt(POINT screen, int button = VK_LBUTTON);
+// Clicks the middle of a window once it is visible.
+void ClickWindowCentre(HWND window);
+POINT CentreOf(HWND window);
+
+void PressKey(WORD virtualKey);
+void PressKeyWith(WORD modifier, WORD virtualKey);  // Alt+O and the like
+void TypeText(const std::wstring& text);
+
+}  // namespace standin
