@@ -69,8 +69,8 @@ std::string ListFieldReader::Next() {
 
 std::pair<std::string_view, std::string_view> SplitPairField(std::string_view field) {
   const std::size_t star = field.find('*');
-  // No "*": the whole field is the first part, the second part is empty.
-  if (star == std::string_view::npos) return {field, {}};
+  // No "*": the whole field is each part.
+  if (star == std::string_view::npos) return {field, field};
   return {field.substr(0, star), field.substr(star + 1)};
 }
 

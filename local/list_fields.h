@@ -28,7 +28,9 @@ class ListFieldReader {
 
 // A field of a pair file: the text before its first "*" and all text after
 // that "*" (further asterisks stay in the second part). A field without "*"
-// gives the whole field as the first part and an empty second part.
+// gives the whole field as both parts: the second part is all that follows the
+// (missing) asterisk, and the first list gets the whole field too, so that the
+// two lists keep one item per line.
 std::pair<std::string_view, std::string_view> SplitPairField(std::string_view field);
 
 }  // namespace ravot

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need: the MinGW-w64 cross compiler, Wine
-# (32-bit), a virtual X display, clang for the fuzzers, ImageMagick for screenshots.
+# (32-bit), a virtual X display, clang for the fuzzers, ImageMagick for the icon
+# and screenshots, and fonts that stand in for Arial where Windows' own are missing.
 # Idempotent: packages already present are skipped, and nothing is fetched when
 # everything is there.
 set -euo pipefail
@@ -12,6 +13,7 @@ packages=(
   xvfb xauth x11-utils
   clang libclang-rt-14-dev
   imagemagick
+  fonts-liberation
 )
 
 missing=()

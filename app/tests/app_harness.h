@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/idle_program.h"
 #include "standin/test_fixture.h"
 #include "standin/user_input.h"
 
@@ -29,41 +30,18 @@ inline std::string Minute(int minutes, const std::string& away) {
 }
 }  // namespace expected
 
-// The options menu's entries, in the order the keyboard walks them.
-enum class MenuEntry { Ims, Tools, HideAol, ShowAol, Credits, Minimize, CloseRavot };
-inline constexpr int kOn = 0, kOff = 1;
-inline constexpr int kAdvertise = 0, kScroller = 1, kAttention = 2, kRoomEnter = 3;
-
-inline const wchar_t kIdleCaption[] = L"ravot idle\u00B9 \u00B7 by zop";
-
-class App : public WithStandin {
+// Each test starts the program afresh beside a reset stand-in with the room "Lobby".
+class App : public WithStandin, protected IdleProgram {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  void Launch();
   void ToIdleWindow();  // clicks the splash; the idle window is up and the load banner posted
-  bool Running() const;
-  DWORD ExitCode() const;
-
-  HWND Splash() const { return FindWindowW(nullptr, L"intro"); }
-  HWND Idle() const { return FindWindowW(nullptr, kIdleCaption); }
-  HWND Form(const wchar_t* caption) const { return FindWindowW(nullptr, caption); }
-  static HWND Button(HWND form, const wchar_t* caption) { return FindWindowExW(form, nullptr, L"Button", caption); }
-  static HWND EditOf(HWND form) { return FindWindowExW(form, nullptr, L"Edit", nullptr); }
-  // What a text box of the program holds (GetWindowText does not ask another program's control).
-  static std::wstring TextIn(HWND edit);
-
-  void Click(HWND form, const wchar_t* button) { standin::ClickWindowCentre(Button(form, button)); }
-  void TypeInto(HWND edit, const std::wstring& text);
-  void Choose(MenuEntry entry, int subEntry = -1);
-  void Tick() { PostMessageW(Idle(), WM_TIMER, 1, 0); }  // the idle window's minute timer
+  void TypeInto(HWND edit, const std::wstring& text) { ASSERT_TRUE(IdleProgram::TypeInto(edit, text)); }
+  void Choose(MenuEntry entry, int subEntry = -1) { ASSERT_TRUE(IdleProgram::Choose(entry, subEntry)); }
 
   std::vector<std::string> Said() { return client.Said("Lobby"); }
   // Waits until the room has heard n lines, then gives them.
   std::vector<std::string> SaidWhen(size_t n, double seconds = 10);
   // When each line said in the room was entered, on the performance counter.
   std::vector<double> EnterTimes();
-
-  PROCESS_INFORMATION process_{};
 };

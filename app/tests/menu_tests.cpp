@@ -64,7 +64,7 @@ TEST_F(App, CreditsShowAnInformationBox) {
   ASSERT_TRUE(Eventually([&] { return Visible(box = FindWindowW(L"#32770", L"credits")); }));
   DWORD pid = 0;
   GetWindowThreadProcessId(box, &pid);
-  EXPECT_EQ(pid, process_.dwProcessId);
+  EXPECT_EQ(pid, ProcessId());
   HWND text = FindWindowExW(box, FindWindowExW(box, nullptr, L"Static", nullptr), L"Static", nullptr);
   wchar_t words[512] = {};
   GetWindowTextW(text, words, 512);

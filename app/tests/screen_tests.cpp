@@ -3,9 +3,11 @@
 // the slide off the screen that ends the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/tests/app_harness.h"
+#include "standin/screenshot.h"
 
 namespace {
 
@@ -20,58 +22,6 @@ double TwipsPerPixel() {
 }
 
 int Px(double twips) { return static_cast<int>(twips / TwipsPerPixel() + 0.5); }
-
-// The screen as the user sees it now, saved beside the test for a look.
-class Screenshot {
- public:
-  explicit Screenshot(const wchar_t* saveAs) {
-    width_ = GetSystemMetrics(SM_CXSCREEN);
-    height_ = GetSystemMetrics(SM_CYSCREEN);
-    BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB};
-    HDC screen = GetDC(nullptr), mem = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, dib);
-    BitBlt(mem, 0, 0, width_, height_, screen, 0, 0, SRCCOPY);
-    pixels_.assign(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + width_ * height_);
-    for (DWORD& p : pixels_) p |= 0xFF000000;  // opaque: the screen has no transparency
-    Save(standin::ProgramBeside(saveAs), bi.bmiHeader);
-    SelectObject(mem, old);
-    DeleteObject(dib);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-  }
-  COLORREF At(int x, int y) const {
-    const DWORD p = pixels_[static_cast<size_t>(y) * width_ + x];
-    return RGB((p >> 16) & 255, (p >> 8) & 255, p & 255);
-  }
-  // The smallest rectangle holding every pixel of `color` inside `within`.
-  RECT BoundsOf(COLORREF color, RECT within) const {
-    RECT b{within.right, within.bottom, within.left - 1, within.top - 1};
-    for (int y = within.top; y < within.bottom; ++y)
-      for (int x = within.left; x < within.right; ++x)
-        if (At(x, y) == color) b = {std::min<LONG>(b.left, x), std::min<LONG>(b.top, y), std::max<LONG>(b.right, x),
-                                    std::max<LONG>(b.bottom, y)};
-    return b;  // right and bottom inclusive
-  }
-
- private:
-  void Save(const std::wstring& path, BITMAPINFOHEADER header) const {
-    header.biHeight = -height_;
-    const DWORD size = static_cast<DWORD>(pixels_.size() * 4);
-    BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof file + sizeof header + size), 0, 0,
-                          static_cast<DWORD>(sizeof file + sizeof header)};
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written;
-    WriteFile(h, &file, sizeof file, &written, nullptr);
-    WriteFile(h, &header, sizeof header, &written, nullptr);
-    WriteFile(h, pixels_.data(), size, &written, nullptr);
-    CloseHandle(h);
-  }
-  int width_ = 0, height_ = 0;
-  std::vector<DWORD> pixels_;
-};
 
 RECT RectOf(HWND w) {
   RECT r{};
@@ -88,7 +38,8 @@ TEST_F(App, IdleWindowOnTheScreenMatchesItsTwips) {
   EXPECT_EQ(r.right - r.left, Px(2055));
   EXPECT_EQ(r.bottom - r.top, Px(1095));
 
-  const Screenshot shot(L"idle-window.bmp");
+  const standin::Screenshot shot;
+  shot.Save(standin::ProgramBeside(L"idle-window.bmp"));
   // The frame: one pixel of black along the lines at 0 and 2040 across, 0 and 1080 down.
   const int right = r.left + Px(2040), bottom = r.top + Px(1080);
   for (int y = r.top; y <= bottom; ++y) {
@@ -141,7 +92,7 @@ TEST_F(App, MinimizedIdleWindowStaysOnTheDesktopAndComesBack) {
   ASSERT_TRUE(Eventually([&] { return IsIconic(Idle()) != 0; }));
   Sleep(300);
   const RECT icon = RectOf(Idle());
-  Screenshot(L"minimized.bmp");
+  standin::Screenshot().Save(standin::ProgramBeside(L"minimized.bmp"));
   // Still on the screen, where the user can reach it.
   EXPECT_TRUE(IsWindowVisible(Idle()));
   EXPECT_GE(icon.left, 0);
@@ -205,7 +156,7 @@ TEST_F(App, CloseRavotSlidesOffTheRightEdgeAndEndsLeavingTheClientHidden) {
   const int start = RectOf(idle).left;
 
   Choose(MenuEntry::CloseRavot);
-  ASSERT_EQ(WaitForSingleObject(process_.hProcess, 10000), WAIT_OBJECT_0);
+  ASSERT_TRUE(WaitForExit(10000));
   EXPECT_EQ(ExitCode(), 0u);
   EXPECT_EQ(Said().back(), ex::kClose);
   EXPECT_EQ(client.Command({"visible", "frame"}), "0");

@@ -37,8 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(field.front() != '"' && !IsBlank(field.front()) && !IsBlank(field.back()));
     }
     const auto [first, second] = ravot::SplitPairField(field);
-    Require(first.size() + second.size() + (first.size() < field.size() ? 1 : 0) == field.size());
-    Require(first.find('*') == std::string_view::npos);
+    if (field.find('*') == std::string_view::npos) {
+      Require(first == field && second == field);
+    } else {
+      Require(first.size() + 1 + second.size() == field.size());
+      Require(first.find('*') == std::string_view::npos);
+    }
   }
   return 0;
 }

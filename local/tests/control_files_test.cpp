@@ -192,7 +192,7 @@ TEST_F(ControlFiles, PairFilesJoinTheItemsWithAnAsterisk) {
   } const reads[] = {
       {"x*y\r\nw*\r\n", {L"x", L"w"}, {L"y", L""}},
       {"x*y*z\r\n", {L"x"}, {L"y*z"}},
-      {"plain\r\n", {L"plain"}, {L""}},  // no asterisk: all of it goes first
+      {"plain\r\n", {L"plain"}, {L"plain"}},  // no asterisk: all of it goes to each
       {"a*b\r\n\r\n c * d\r\n", {L"a", L"", L"c "}, {L"b", L"", L" d"}},
   };
   for (const auto& c : reads) {

@@ -57,7 +57,7 @@ TEST(SplitPairField, SplitsAtTheFirstAsterisk) {
       {"x*y*z", "x", "y*z"},
       {"*y", "", "y"},
       {"x*", "x", ""},
-      {"no star", "no star", ""},
+      {"no star", "no star", "no star"},
       {"", "", ""},
   };
   for (const auto& c : cases) {

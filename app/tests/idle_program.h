@@ -1,0 +1,49 @@
+// ravot-idle.exe as a user sees it from outside: started beside the client, its
+// windows found by caption, driven by real clicks and keys. Used by the tests
+// and by the scripted walk-through.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// The options menu's entries, in the order the keyboard walks them.
+enum class MenuEntry { Ims, Tools, HideAol, ShowAol, Credits, Minimize, CloseRavot };
+inline constexpr int kOn = 0, kOff = 1;
+inline constexpr int kAdvertise = 0, kScroller = 1, kAttention = 2, kRoomEnter = 3;
+
+inline const wchar_t kIdleCaption[] = L"ravot idle\u00B9 \u00B7 by zop";
+
+class IdleProgram {
+ public:
+  IdleProgram() = default;
+  ~IdleProgram();
+  IdleProgram(const IdleProgram&) = delete;
+  IdleProgram& operator=(const IdleProgram&) = delete;
+
+  // Starts ravot-idle.exe and waits for its splash; false when it does not come.
+  bool Launch();
+  // Clicks the splash and waits for the idle window.
+  bool ClickSplash();
+  bool Running() const;
+  DWORD ExitCode() const;
+  bool WaitForExit(DWORD ms) const;
+  HANDLE Process() const { return process_.hProcess; }
+  DWORD ProcessId() const { return process_.dwProcessId; }
+
+  static HWND Splash() { return FindWindowW(nullptr, L"intro"); }
+  static HWND Idle() { return FindWindowW(nullptr, kIdleCaption); }
+  static HWND Form(const wchar_t* caption) { return FindWindowW(nullptr, caption); }
+  static HWND Button(HWND form, const wchar_t* caption) { return FindWindowExW(form, nullptr, L"Button", caption); }
+  static HWND EditOf(HWND form) { return FindWindowExW(form, nullptr, L"Edit", nullptr); }
+  // What a text box of the program holds (GetWindowText does not ask another program's control).
+  static std::wstring TextIn(HWND edit);
+
+  static void Click(HWND form, const wchar_t* button);
+  static bool TypeInto(HWND edit, const std::wstring& text);
+  // Pops up the options menu from "&opt" and picks an entry (and one of its submenu's).
+  static bool Choose(MenuEntry entry, int subEntry = -1);
+  static void Tick() { PostMessageW(Idle(), WM_TIMER, 1, 0); }  // the idle window's minute timer
+
+ private:
+  PROCESS_INFORMATION process_{};
+};
