@@ -97,7 +97,7 @@ void Driver::Quit() {
   control_ = nullptr;
 }
 
-std::string Driver::Command(std::initializer_list<std::string> words) {
+std::string Driver::Command(const std::vector<std::string>& words) {
   std::string line;
   for (const auto& w : words) line += (line.empty() ? "" : "\t") + w;
   auto* answer = reinterpret_cast<std::string*>(GetWindowLongPtrW(replyWindow_, GWLP_USERDATA));
@@ -113,10 +113,9 @@ std::string Driver::Command(std::initializer_list<std::string> words) {
 void Driver::Reset() { Command({"reset"}); }
 
 HWND Driver::OpenRoom(const std::string& name, const std::vector<std::string>& members) {
-  std::string line = "room\t" + name;
-  for (const auto& m : members) line += "\t" + m;
-  // Words are joined by Command; pass the prepared line as one word.
-  return ParseHandle(Command({line}));
+  std::vector<std::string> words = {"room", name};
+  words.insert(words.end(), members.begin(), members.end());
+  return ParseHandle(Command(words));
 }
 
 HWND Driver::Window(const std::string& tag) { return ParseHandle(Command({"window", tag})); }

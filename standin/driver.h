@@ -42,7 +42,7 @@ class Driver {
   bool Running() const { return process_ != nullptr; }
 
   // Sends one command (its words joined by tabs) and returns the answer.
-  std::string Command(std::initializer_list<std::string> words);
+  std::string Command(const std::vector<std::string>& words);
 
   // Closes every client child window and message box, forgets the record and
   // every behaviour set by Option.
