@@ -64,7 +64,7 @@ void PrintRow(const char* what, const char* size, Sizes s) {
 Sizes MeasureReplace(size_t characters, bool withReference) {
   const std::wstring text = TextWithOccurrences(characters);
   std::wstring ours;
-  const double oursSeconds = SecondsFor([&] { ours = text; ReplaceAllText(ours, L"xy", L"--"); }, 5);
+  const double oursSeconds = SecondsFor([&] { ours = text; ReplaceAllText(ours, L"xy", L"--"); }, 20);
   if (!withReference) return {oursSeconds, -1};
   std::wstring reference;
   const double referenceSeconds = SecondsFor([&] { reference = text; literal::ReplaceAllText(reference, L"xy", L"--"); }, 1);
@@ -81,7 +81,7 @@ struct LineEffect {
 Sizes MeasureLines(const LineEffect& effect, int lines) {
   const std::wstring text = TextOfLines(lines);
   std::wstring ours, reference;
-  const double oursSeconds = SecondsFor([&] { ours = effect.ours(text); }, 5);
+  const double oursSeconds = SecondsFor([&] { ours = effect.ours(text); }, 20);
   const double referenceSeconds = SecondsFor([&] { reference = effect.reference(text); }, 1);
   RequireSame(ours, reference, effect.name);
   return {oursSeconds, referenceSeconds};
