@@ -1,6 +1,5 @@
 // Commands of the control channel. Each is a line of words separated by tabs;
-// the answer is text, lines separated by "\n". Bytes of the client's texts travel
-// as hexadecimal so that every byte arrives exact.
+// the answer is text, lines separated by "\n".
 #include "standin/control.h"
 
 #include <windows.h>
@@ -32,22 +31,6 @@ Words Split(const std::string& line) {
     if (tab == std::string::npos) return words;
     start = tab + 1;
   }
-}
-
-std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char b : bytes) {
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
-
-std::string Unhex(const std::string& hex) {
-  std::string out;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-  return out;
 }
 
 std::string Handle(HWND w) {

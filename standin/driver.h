@@ -63,9 +63,6 @@ class Driver {
   std::vector<std::string> Said(const std::string& room);  // the lines said in a room, without the speaker
   std::vector<SentIm> SentIms();
 
-  static std::string Hex(const std::string& bytes);
-  static std::string Unhex(const std::string& hex);
-
  private:
   std::vector<std::string> arguments_;
   HANDLE process_ = nullptr;
