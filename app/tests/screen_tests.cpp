@@ -60,6 +60,38 @@ TEST_F(App, IdleWindowOnTheScreenMatchesItsTwips) {
   EXPECT_NE(shot.BoundsOf(RGB(255, 255, 255), {r.left, r.top, right, r.top + Px(255)}).right, r.left - 1);
 }
 
+// On a screen of 120 dots per inch (125 %) a window keeps its size in inches:
+// 12 twips a pixel. The program is marked aware of the screen's dots per inch,
+// so the system does not scale it a second time.
+TEST_F(App, WindowsKeepTheirSizeOnAScaledScreen) {
+  HKEY desktop;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_READ | KEY_WRITE, &desktop), ERROR_SUCCESS);
+  DWORD dpi = 120, old = 96, size = sizeof old;
+  const bool hadValue = RegQueryValueExW(desktop, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old), &size) == ERROR_SUCCESS;
+  RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+  IdleProgram scaled;  // started after the change, it sees the new dots per inch
+  const bool launched = scaled.Launch();
+  if (hadValue)
+    RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old), sizeof old);
+  else
+    RegDeleteValueW(desktop, L"LogPixels");
+  RegCloseKey(desktop);
+  ASSERT_TRUE(launched);
+  // The splash of the first program lies on top: the second one's is the one found last.
+  HWND splash = nullptr;
+  for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, L"intro"); w; w = FindWindowExW(nullptr, w, nullptr, L"intro")) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid == GetProcessId(scaled.Process())) splash = w;
+  }
+  ASSERT_NE(splash, nullptr);
+  const RECT r = RectOf(splash);
+  EXPECT_EQ(r.left, 3420 / 12);
+  EXPECT_EQ(r.top, 2430 / 12 + 1);  // 202.5 rounds up
+  EXPECT_EQ(r.right - r.left, 4320 / 12);
+  EXPECT_EQ(r.bottom - r.top, (1785 + 6) / 12);
+}
+
 TEST_F(App, TitleStripDragsTheWindowAndTheRestDoesNot) {
   ToIdleWindow();
   const RECT start = RectOf(Idle());
