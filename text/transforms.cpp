@@ -10,10 +10,26 @@
 #include "text/occurrences.h"
 #include "text/replace.h"
 
+#ifdef _WIN32
+#include "client/wait.h"
+#endif
+
 namespace ravot {
 
 using text_detail::JoinLines;
 using text_detail::SplitAtCarriageReturns;
+
+namespace {
+
+// Indenting and flipping let the program's windows run once per line, as the
+// library's long operations do; natively there are no windows to run.
+void LetWindowsRun() {
+#ifdef _WIN32
+  YieldToWindows();
+#endif
+}
+
+}  // namespace
 
 std::wstring& ExchangeTexts(std::wstring& text, std::wstring_view first, std::wstring_view second) {
   if (first.size() == 1 && second.size() == 1) {  // every use in the library: a plain swap
@@ -69,7 +85,10 @@ std::wstring RepeatEachCharacterPerLine(std::wstring_view text) {
 
 std::wstring& IndentEachLine(std::wstring& text) {
   std::vector<std::wstring> lines = SplitAtCarriageReturns(text);
-  for (std::wstring& line : lines) line.insert(line.begin(), L' ');
+  for (std::wstring& line : lines) {
+    LetWindowsRun();
+    line.insert(line.begin(), L' ');
+  }
   text = JoinLines(lines);
   return text;
 }
@@ -98,6 +117,7 @@ std::wstring MirrorTextSideways(std::wstring_view text) {
 std::wstring& FlipTextUpsideDown(std::wstring& text) {
   if (text.empty()) return text;
   std::vector<std::wstring> lines = SplitAtCarriageReturns(text);
+  for (size_t i = 0; i < lines.size(); ++i) LetWindowsRun();
   std::reverse(lines.begin(), lines.end());
   text = JoinLines(lines);
   // The order matters: ",," is merged after the exchange of "," and "'".

@@ -23,6 +23,8 @@ std::wstring PickCharacterAt(std::wstring_view text, int position);
 
 // The line-by-line effects. Their lines are the text's pieces between carriage
 // returns, line feeds removed; an empty text counts as one empty line.
+// IndentEachLine and FlipTextUpsideDown let the program's windows run once per
+// line (in the Windows build).
 std::wstring RepeatEachCharacterPerLine(std::wstring_view text);  // RepeatEachCharacter of every line
 std::wstring& IndentEachLine(std::wstring& text);    // every line behind one space ("" gives " ")
 std::wstring& UnindentEachLine(std::wstring& text);  // every line without its first character

@@ -1,0 +1,35 @@
+// In the Windows build the long line effects let the program's windows run:
+// a message waiting for one of them is handled by the time the effect returns.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "text/text.h"
+
+namespace {
+
+int g_handled = 0;
+
+LRESULT CALLBACK Counting(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_APP) ++g_handled;
+  return DefWindowProcW(w, m, wp, lp);
+}
+
+TEST(LineEffects, IndentAndFlipLetTheProgramsWindowsRun) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = Counting;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"LineYieldTest";
+  RegisterClassW(&wc);
+  HWND own = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+  for (auto effect : {ravot::IndentEachLine, ravot::FlipTextUpsideDown}) {
+    g_handled = 0;
+    PostMessageW(own, WM_APP, 0, 0);
+    std::wstring text = L"a\r\nb";
+    effect(text);
+    EXPECT_EQ(g_handled, 1);
+  }
+  DestroyWindow(own);
+}
+
+}  // namespace
