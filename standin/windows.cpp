@@ -11,17 +11,16 @@ namespace standin {
 namespace {
 
 WNDPROC g_editProc = nullptr;
-WNDPROC g_listProc = nullptr;
-WNDPROC g_staticProc = nullptr;
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
-// A class of our own on top of a system control, keeping its behaviour.
-WNDPROC Superclass(const char* system, const char* ours, WNDPROC proc) {
+// A class of our own on top of a system control, keeping its behaviour; `proc`
+// (when given) sees each message first.
+WNDPROC Superclass(const char* system, const char* ours, WNDPROC proc = nullptr) {
   WNDCLASSA wc{};
   GetClassInfoA(nullptr, system, &wc);
   const WNDPROC original = wc.lpfnWndProc;
-  wc.lpfnWndProc = proc;
+  if (proc) wc.lpfnWndProc = proc;
   wc.hInstance = Instance();
   wc.lpszClassName = ours;
   RegisterClassA(&wc);
@@ -33,8 +32,6 @@ LRESULT CALLBACK RichProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   if (m == WM_CHAR && wp == 13 && ChildHandlesEnter(GetParent(w), w)) return 0;
   return CallWindowProcA(g_editProc, w, m, wp, lp);
 }
-LRESULT CALLBACK ListProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return CallWindowProcA(g_listProc, w, m, wp, lp); }
-LRESULT CALLBACK StaticProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return CallWindowProcA(g_staticProc, w, m, wp, lp); }
 
 LRESULT CALLBACK IconProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   switch (m) {
@@ -128,8 +125,8 @@ void RegisterPlain(const char* name, WNDPROC proc, HBRUSH background) {
 
 void RegisterClientClasses() {
   g_editProc = Superclass("EDIT", "RICHCNTL", RichProc);
-  g_listProc = Superclass("LISTBOX", "_AOL_Listbox", ListProc);
-  g_staticProc = Superclass("STATIC", "_AOL_Static", StaticProc);
+  Superclass("LISTBOX", "_AOL_Listbox");
+  Superclass("STATIC", "_AOL_Static");
   Superclass("EDIT", "_AOL_Edit", RichProc);
   HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
   RegisterPlain("AOL Frame25", FrameProc, GetSysColorBrush(COLOR_APPWORKSPACE));
