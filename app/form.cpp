@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include "local/twips.h"
 
 namespace ravot::app {
 
@@ -24,17 +23,6 @@ void Form::RegisterFormClass() {
   wc.lpszClassName = kClass;
   RegisterClassW(&wc);
   done = true;
-}
-
-RECT ToPixels(const Twips& t) {
-  const int left = ToPixelsX(t.left), top = ToPixelsY(t.top);
-  return {left, top, left + ToPixelsX(t.width), top + ToPixelsY(t.height)};
-}
-
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
 }
 
 void Form::CreateFormWindow(const std::wstring& caption, const Twips& place) {

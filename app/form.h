@@ -10,22 +10,13 @@
 #include <vector>
 
 #include "app/label.h"
+#include "core/twips.h"
 
 namespace ravot::app {
-
-// A place in twips: left and top edge, width and height.
-struct Twips {
-  double left, top, width, height;
-};
 
 struct TwipsLine {
   double x1, y1, x2, y2;
 };
-
-RECT ToPixels(const Twips& place);
-
-// The text a control of the program's windows holds now.
-std::wstring ControlText(HWND control);
 
 class Form {
  public:

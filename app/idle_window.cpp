@@ -70,7 +70,7 @@ void IdleForm::Command2Click() {
 void IdleForm::Timer1Timer() {
   const int minutes = _wtoi(LabelText(label2_).c_str()) + 1;
   SetLabelText(label2_, std::to_wstring(minutes));
-  PostChatLine(banners::Minute(minutes, ControlText(text1_)));
+  PostChatLine(banners::Minute(minutes, OwnWindowText<wchar_t>(text1_)));
 }
 
 }  // namespace ravot::app

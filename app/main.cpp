@@ -4,12 +4,15 @@
 #include "app/form.h"
 #include "app/program.h"
 #include "app/splash.h"
-#include "client/wait.h"
+#include "core/wait.h"
+#include "text/text.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace ravot::app;
   // The program's keyboard handling applies inside every wait too.
   ravot::SetYieldFilter(TakeFormKeyboardMessage);
+  // The long text effects let the windows run between lines.
+  ravot::SetLineYield(ravot::YieldToWindows);
   Splash().Show();
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

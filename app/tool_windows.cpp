@@ -59,23 +59,23 @@ void ToolForm::OnMouseDown(int) { BeginWindowDrag(Window()); }
 
 // Four posts of the text, each read afresh: the user may change it meanwhile.
 void ToolForm::Scroll() {
-  PostChatLine(ControlText(text1_));
+  PostChatLine(OwnWindowText<wchar_t>(text1_));
   WaitSeconds(0.1);
-  PostChatLine(ControlText(text1_));
+  PostChatLine(OwnWindowText<wchar_t>(text1_));
   WaitSeconds(1);
-  PostChatLine(ControlText(text1_));
+  PostChatLine(OwnWindowText<wchar_t>(text1_));
   WaitSeconds(0.1);
-  PostChatLine(ControlText(text1_));
+  PostChatLine(OwnWindowText<wchar_t>(text1_));
 }
 
 void ToolForm::Attention() {
   PostChatLine(banners::kAttention);
   WaitSeconds(0.1);
-  PostChatLine(ControlText(text1_));
+  PostChatLine(OwnWindowText<wchar_t>(text1_));
   WaitSeconds(0.7);
   PostChatLine(banners::kAttention);
 }
 
-void ToolForm::EnterRoom() { EnterChatRoom(ControlText(text1_)); }
+void ToolForm::EnterRoom() { EnterChatRoom(OwnWindowText<wchar_t>(text1_)); }
 
 }  // namespace ravot::app

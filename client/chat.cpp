@@ -19,15 +19,6 @@ HWND FindKeywordBox() {
   return step;
 }
 
-// WM_SETTEXT then the typed characters; a send that gets no answer ends the
-// sequence, since the client did not take the text.
-void TypeIntoClient(HWND box, const std::wstring& text, std::initializer_list<WPARAM> keys) {
-  const std::string bytes = ToWindows1252(text);
-  if (!SendToClient(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str()))) return;
-  for (WPARAM key : keys)
-    if (!SendToClient(box, WM_CHAR, key, 0)) return;
-}
-
 }  // namespace
 
 HWND LocateChatRoom() {
@@ -40,15 +31,10 @@ HWND LocateChatRoom() {
 void PostChatLine(const std::wstring& text) {
   HWND room = LocateChatRoom();
   HWND input = FindNextChild(room, FindChild(room, "RICHCNTL"), "RICHCNTL");
-  if (!input) return;
-  TypeIntoClient(input, text, {13});
+  TryTypeIntoWindow(input, text, {13});
 }
 
-void GoToKeyword(const std::wstring& keyword) {
-  HWND box = FindKeywordBox();
-  if (!box) return;
-  TypeIntoClient(box, keyword, {32, 13});
-}
+void GoToKeyword(const std::wstring& keyword) { TryTypeIntoWindow(FindKeywordBox(), keyword, {32, 13}); }
 
 void EnterChatRoom(const std::wstring& roomName) { GoToKeyword(L"aol://2719:2-2-" + roomName); }
 void EnterChatRoom61(const std::wstring& roomName) { GoToKeyword(L"aol://2719:61-2-" + roomName); }

@@ -1,16 +1,16 @@
 // Client window access: the window paths into the chat client, the chat room
-// locator, chat posting, keyword navigation, the window primitives and the wait.
-// Every operation accepts window handle 0: commands then send nothing and
-// readers give an empty text.
+// locator, chat posting, keyword navigation, the window primitives and the one
+// reader of the client's texts. Every operation accepts window handle 0:
+// commands then send nothing and readers give an empty text.
 #pragma once
 #include <windows.h>
+
+#include <initializer_list>
 #include <string>
 
-#include "client/limits.h"
 #include "client/send.h"
-#include "client/wait.h"
 #include "client/window_path.h"
-#include "client/window_text.h"
+#include "core/core.h"
 
 namespace ravot {
 
@@ -29,8 +29,27 @@ void PostCloseWindow(HWND window);
 void WriteWindowText(HWND window, const std::wstring& text);
 void ClickWindow(HWND window);
 void PressSpaceKey(HWND window);
-std::wstring ReadWindowText(HWND window);
 std::wstring ReadWindowCaption(HWND window);
+
+// The one reader of the client's texts. The length a window announces is capped
+// at limits::kClientTextCharacters (a longer text is read up to the cap); the
+// text is what the window delivered within that length; a send that gets no
+// answer gives an empty text; nothing a window answers can end the program.
+std::wstring ReadWindowText(HWND window);  // WM_GETTEXTLENGTH, then WM_GETTEXT
+// A list item, read with the wide messages (the 8-bit LB_GETTEXT is not carried
+// correctly across processes) into a buffer with room for an item that grew
+// after it was measured; the text is kept within Windows-1252. An index the
+// list does not have, or an item announcing more than the cap, reads as empty.
+std::wstring ReadListItemTextAt(HWND listBox, int index);
 std::wstring ReadListItemText(HWND listBox);  // its first entry
+
+// For the library's own operations: the commands above, telling whether the
+// client answered every message they sent. An operation stops at its first
+// unanswered step and sends nothing further.
+bool TryWriteWindowText(HWND window, const std::wstring& text);
+bool TryClickWindow(HWND window);
+bool TryPressSpaceKey(HWND window);
+// WM_SETTEXT, then each character as WM_CHAR, stopping at the first unanswered one.
+bool TryTypeIntoWindow(HWND box, const std::wstring& text, std::initializer_list<WPARAM> characters);
 
 }  // namespace ravot

@@ -16,6 +16,11 @@ void ShowAnyWindow(HWND window, int command) {
     ShowWindowAsync(window, command);
 }
 
+// A fixed pair of messages; the second goes only when the first was answered.
+bool SendPair(HWND window, UINT first, UINT second, WPARAM wParam) {
+  return SendToClient(window, first, wParam) && SendToClient(window, second, wParam);
+}
+
 }  // namespace
 
 void RevealWindow(HWND window) { ShowAnyWindow(window, SW_SHOW); }
@@ -24,50 +29,24 @@ void ConcealWindow(HWND window) { ShowAnyWindow(window, SW_HIDE); }
 
 void PostCloseWindow(HWND window) { PostToClient(window, WM_CLOSE); }
 
-void WriteWindowText(HWND window, const std::wstring& text) {
+bool TryWriteWindowText(HWND window, const std::wstring& text) {
   const std::string bytes = ToWindows1252(text);
-  SendToClient(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str()));
+  return SendToClient(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str())).has_value();
 }
 
-void ClickWindow(HWND window) {
-  if (SendToClient(window, WM_LBUTTONDOWN)) SendToClient(window, WM_LBUTTONUP);
+bool TryClickWindow(HWND window) { return SendPair(window, WM_LBUTTONDOWN, WM_LBUTTONUP, 0); }
+
+bool TryPressSpaceKey(HWND window) { return SendPair(window, WM_KEYDOWN, WM_KEYUP, VK_SPACE); }
+
+bool TryTypeIntoWindow(HWND box, const std::wstring& text, std::initializer_list<WPARAM> characters) {
+  if (!TryWriteWindowText(box, text)) return false;
+  for (WPARAM character : characters)
+    if (!SendToClient(box, WM_CHAR, character)) return false;
+  return true;
 }
 
-void PressSpaceKey(HWND window) {
-  if (SendToClient(window, WM_KEYDOWN, VK_SPACE)) SendToClient(window, WM_KEYUP, VK_SPACE);
-}
-
-std::wstring ReadWindowText(HWND window) {
-  const auto length = SendToClient(window, WM_GETTEXTLENGTH);
-  if (!length || *length <= 0) return {};
-  // Characters the window does not deliver stay NUL, as callers expect.
-  std::string buffer(static_cast<size_t>(*length) + 1, '\0');
-  SendToClient(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
-  buffer.resize(static_cast<size_t>(*length));
-  return FromWindows1252(buffer);
-}
-
-std::wstring ReadWindowCaption(HWND window) {
-  if (!window) return {};
-  const int length = GetWindowTextLengthA(window);
-  if (length <= 0) return {};
-  std::string buffer(static_cast<size_t>(length) + 1, '\0');
-  GetWindowTextA(window, buffer.data(), length + 1);
-  buffer.resize(static_cast<size_t>(length));
-  return FromWindows1252(buffer);
-}
-
-std::wstring ReadListItemText(HWND listBox) {
-  // Read wide: the 8-bit LB_GETTEXT is not marshalled correctly across
-  // processes, and the wide answer is the same text.
-  const auto length = SendToClientWide(listBox, LB_GETTEXTLEN, 0);
-  if (!length || *length < 0) return {};
-  std::wstring buffer(static_cast<size_t>(*length) + 1, L'\0');
-  const auto copied = SendToClientWide(listBox, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
-  if (!copied || *copied < 0) return {};
-  buffer.resize(static_cast<size_t>(*length));
-  // Text from the client is Windows-1252 text; keep it within that code page.
-  return FromWindows1252(ToWindows1252(buffer));
-}
+void WriteWindowText(HWND window, const std::wstring& text) { TryWriteWindowText(window, text); }
+void ClickWindow(HWND window) { TryClickWindow(window); }
+void PressSpaceKey(HWND window) { TryPressSpaceKey(window); }
 
 }  // namespace ravot

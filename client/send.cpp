@@ -1,6 +1,6 @@
 #include "client/send.h"
 
-#include "client/limits.h"
+#include "core/limits.h"
 
 namespace ravot {
 

@@ -1,6 +1,6 @@
 #include "client/window_path.h"
 
-#include "client/window_text.h"
+#include "core/text_convert.h"
 
 namespace ravot {
 
@@ -8,6 +8,14 @@ HWND FindTopWindow(const char* className) { return FindWindowA(className, nullpt
 
 HWND FindTopWindow(const char* className, const std::wstring& caption) {
   return FindWindowA(className, ToWindows1252(caption).c_str());
+}
+
+HWND FindVisibleTopWindow(const char* className, const std::wstring& caption) {
+  const std::string bytes = ToWindows1252(caption);
+  for (HWND w = FindWindowExA(nullptr, nullptr, className, bytes.c_str()); w;
+       w = FindWindowExA(nullptr, w, className, bytes.c_str()))
+    if (IsWindowVisible(w)) return w;
+  return nullptr;
 }
 
 HWND FindChild(HWND parent, const char* className) {
@@ -32,5 +40,7 @@ HWND FindNthChild(HWND parent, const char* className, int n) {
 HWND FindClientFrame() { return FindTopWindow("AOL Frame25"); }
 
 HWND FindClientMdiArea() { return FindChild(FindClientFrame(), "MDIClient"); }
+
+HWND LocateClientMessageBox() { return FindVisibleTopWindow("#32770", L"America Online"); }
 
 }  // namespace ravot

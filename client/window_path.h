@@ -10,6 +10,8 @@ namespace ravot {
 // The top-level window of a class (and caption); 0 when there is none.
 HWND FindTopWindow(const char* className);
 HWND FindTopWindow(const char* className, const std::wstring& caption);
+// The first such top-level window that is visible: one still being built is not.
+HWND FindVisibleTopWindow(const char* className, const std::wstring& caption);
 
 // The first direct child of a class (and caption) of parent; 0 when none.
 HWND FindChild(HWND parent, const char* className);
@@ -25,5 +27,9 @@ HWND FindNthChild(HWND parent, const char* className, int n);
 // The client's main window and its window area.
 HWND FindClientFrame();      // "AOL Frame25", any caption
 HWND FindClientMdiArea();    // its first "MDIClient" child
+// The client's message box, a "#32770" captioned "America Online", once it is
+// shown: while the system builds a box it may create buttons that it destroys
+// again, so a box is taken only when it is complete.
+HWND LocateClientMessageBox();
 
 }  // namespace ravot

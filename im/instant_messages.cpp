@@ -1,13 +1,11 @@
-#include "im/im.h"
-
 #include "client/client.h"
+#include "im/im.h"
 
 namespace ravot {
 
 namespace {
 
 constexpr wchar_t kWindowCaption[] = L"Send Instant Message";
-constexpr wchar_t kBoxCaption[] = L"America Online";
 constexpr int kSendIcon = 9;
 constexpr int kAvailabilityIcon = 10;
 
@@ -17,7 +15,8 @@ struct ImWindow {
 };
 
 // Opens the window for a screen name and waits until it has its message box
-// and the icon wanted; all empty when it does not come.
+// and the icon wanted; all empty when it does not come (or the keyword box did
+// not take the keyword).
 ImWindow OpenImWindow(HWND mdi, const std::wstring& screenName, int iconNumber) {
   ImWindow w;
   if (!mdi) return w;  // no client: nothing can open
@@ -31,28 +30,26 @@ ImWindow OpenImWindow(HWND mdi, const std::wstring& screenName, int iconNumber) 
   return ready ? w : ImWindow{};
 }
 
-HWND FindClientBox() { return FindTopWindow("#32770", kBoxCaption); }
-
 }  // namespace
 
 void SendInstantMessage(const std::wstring& screenName, const std::wstring& message) {
   HWND mdi = FindClientMdiArea();
   ImWindow im = OpenImWindow(mdi, screenName, kSendIcon);
   if (!im.window) return;
-  WriteWindowText(im.messageBox, message);
-  ClickWindow(im.icon);
+  // Send only a message the box took: otherwise its old text could go out.
+  if (!TryWriteWindowText(im.messageBox, message) || !TryClickWindow(im.icon)) return;
 
   // The window closes when the message went out; a message box means refusal.
-  HWND box = nullptr;
+  HWND box = nullptr, button = nullptr;
   HWND window = im.window;
   if (!WaitFor([&] {
-        box = FindClientBox();
+        box = LocateClientMessageBox();
+        button = FindChild(box, "Button");
         window = FindChild(mdi, "AOL Child", kWindowCaption);
-        return box || !window;
+        return button || !window;
       }))
     return;
-  if (!box) return;
-  HWND button = FindChild(box, "Button");
+  if (!button) return;
   PostToClient(button, WM_KEYDOWN, VK_SPACE);
   PostToClient(button, WM_KEYUP, VK_SPACE);
   PostCloseWindow(window);
@@ -63,16 +60,17 @@ bool CheckScreenNameOnline(const std::wstring& screenName) {
   ImWindow im = OpenImWindow(mdi, screenName, kAvailabilityIcon);
   if (!im.window) return false;
   YieldToWindows();
-  ClickWindow(im.icon);
+  if (!TryClickWindow(im.icon)) return false;
 
   HWND box = nullptr, ok = nullptr;
   if (!WaitFor([&] {
-        box = FindClientBox();
+        box = LocateClientMessageBox();
         ok = FindChild(box, "Button", L"OK");
         return box && ok;
       }))
     return false;
   // The answer may be filled in after the box opens: wait for a real sentence.
+  // A text that did not come (no answer) is empty, so it is never taken.
   std::wstring answer;
   if (!WaitFor([&] {
         HWND text = FindNextChild(box, FindChild(box, "Static"), "Static");
@@ -81,7 +79,7 @@ bool CheckScreenNameOnline(const std::wstring& screenName) {
       }))
     return false;
   const bool online = answer.find(L"is online and able to receive") != std::wstring::npos;
-  PressSpaceKey(ok);
+  if (!TryPressSpaceKey(ok)) return online;  // the client answered; only the box hangs
   PostCloseWindow(im.window);
   return online;
 }

@@ -3,8 +3,9 @@
 // Windows-1252 text.
 #include <windows.h>
 
-#include "client/wait.h"
-#include "client/window_text.h"
+#include "core/own_window_text.h"
+#include "core/wait.h"
+#include "core/text_convert.h"
 #include "local/file_io.h"
 #include "local/list_fields.h"
 #include "local/local.h"
@@ -33,12 +34,7 @@ int ItemCount(HWND control, const ItemMessages& items) {
 
 // The item's text; an empty text for an index the control does not have.
 std::wstring ItemText(HWND control, const ItemMessages& items, int index) {
-  const LRESULT length = SendMessageW(control, items.textLength, index, 0);
-  if (length <= 0) return {};
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const LRESULT copied = SendMessageW(control, items.text, index, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(copied > 0 && copied <= length ? static_cast<size_t>(copied) : 0);
-  return text;
+  return OwnListItemText(control, index, items.textLength, items.text);
 }
 
 void AddItem(HWND control, const ItemMessages& items, std::string_view field) {
@@ -80,11 +76,7 @@ void ReadFileIntoItems(const std::wstring& path, HWND control, const ItemMessage
 
 void WriteTextBoxToFile(HWND textBox, const std::wstring& path) {
   if (!IsControl(textBox)) return;
-  const int length = GetWindowTextLengthW(textBox);
-  std::wstring text(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
-  const int copied = length > 0 ? GetWindowTextW(textBox, text.data(), length + 1) : 0;
-  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-  WriteWholeFile(path, ToWindows1252(text).append(kLineEnd));
+  WriteWholeFile(path, ToWindows1252(OwnWindowText<wchar_t>(textBox)).append(kLineEnd));
 }
 
 void ReadFileIntoTextBox(HWND textBox, const std::wstring& path) {

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "local/local.h"
-#include "local/scoped_handle.h"
+#include "core/scoped_handle.h"
 
 namespace ravot {
 

@@ -1,6 +1,6 @@
 #include "local/file_io.h"
 
-#include "local/scoped_handle.h"
+#include "core/scoped_handle.h"
 
 namespace ravot {
 

@@ -1,7 +1,7 @@
 // Settings files through the system's profile services.
 #include <windows.h>
 
-#include "client/window_text.h"
+#include "core/text_convert.h"
 #include "local/local.h"
 
 namespace ravot {

@@ -4,7 +4,7 @@
 
 namespace ravot {
 
-double NextSlidePosition(SlideDirection direction, const TwipsPlace& place) {
+double NextSlidePosition(SlideDirection direction, const Twips& place) {
   switch (direction) {
     case SlideDirection::Down: return std::floor(place.top) + kSlideStepTwips;
     case SlideDirection::Up: return std::floor(place.top) - kSlideStepTwips;
@@ -14,7 +14,7 @@ double NextSlidePosition(SlideDirection direction, const TwipsPlace& place) {
   return place.left;
 }
 
-bool SlideIsOver(SlideDirection direction, const TwipsPlace& place, double screenWidthTwips) {
+bool SlideIsOver(SlideDirection direction, const Twips& place, double screenWidthTwips) {
   switch (direction) {
     case SlideDirection::Down: return place.top > kSlideDownEndTwips;
     case SlideDirection::Up: return place.top < -place.height;

@@ -4,6 +4,8 @@
 // twips) are tested too. local.h's SlideWindow* run it on real windows.
 #pragma once
 
+#include "core/twips_rect.h"
+
 namespace ravot {
 
 enum class SlideDirection { Down, Up, Left, Right };
@@ -12,25 +14,20 @@ inline constexpr double kSlideStepTwips = 300;
 // The downward slide ends at this fixed top edge, whatever the screen's height.
 inline constexpr double kSlideDownEndTwips = 7200;
 
-// A window's place in twips: left and top edge, width and height.
-struct TwipsPlace {
-  double left = 0, top = 0, width = 0, height = 0;
-};
-
 // The new position on the slide's axis (top edge for Down and Up, left edge for
 // Left and Right): the present one rounded down to a whole twip, plus or minus
 // one step.
-double NextSlidePosition(SlideDirection direction, const TwipsPlace& place);
+double NextSlidePosition(SlideDirection direction, const Twips& place);
 
 // Whether the slide is over with the window at `place` on a screen
 // `screenWidthTwips` wide.
-bool SlideIsOver(SlideDirection direction, const TwipsPlace& place, double screenWidthTwips);
+bool SlideIsOver(SlideDirection direction, const Twips& place, double screenWidthTwips);
 
 // Each step yields first (so the last move is drawn and the program's events are
 // handled), then moves, then tests the end with the window as it is now: every
 // slide moves at least once, even a window already off the screen.
 //
-// `Window` offers: void YieldToEvents(); TwipsPlace Place(); double ScreenWidthTwips();
+// `Window` offers: void YieldToEvents(); Twips Place(); double ScreenWidthTwips();
 // bool MoveAlong(SlideDirection, double position), which sets the left or top
 // edge and gives false when the window cannot be moved any more (a handler that
 // ran during the yield destroyed it): the slide then ends, as it could never

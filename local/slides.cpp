@@ -1,8 +1,8 @@
 // Slides of the program's own windows, run on real windows in twips.
-#include "client/wait.h"
+#include "core/wait.h"
 #include "local/local.h"
 #include "local/slide_loop.h"
-#include "local/twips.h"
+#include "core/twips.h"
 
 namespace ravot {
 
@@ -15,8 +15,8 @@ class SlidingWindow {
 
   void YieldToEvents() { YieldToWindows(); }
 
-  TwipsPlace Place() const {
-    return {WindowLeftTwips(window_), WindowTopTwips(window_), WindowWidthTwips(window_), WindowHeightTwips(window_)};
+  Twips Place() const {
+    return WindowPlaceTwips(window_);
   }
 
   double ScreenWidthTwips() const { return ravot::ScreenWidthTwips(); }

@@ -1,5 +1,5 @@
 // Sound files through the multimedia services.
-#include "client/window_text.h"
+#include "core/text_convert.h"
 #include "local/local.h"
 #include "local/media_command.h"
 #include "local/sound_services.h"
@@ -11,14 +11,31 @@ const SoundServices& SystemSoundServices() {
   return services;
 }
 
+namespace {
+
+// The services take 8-bit paths. A path that Windows-1252 cannot hold (its
+// "?" would be a wildcard here, and a look-alike another file) names no file
+// they could open: nothing is sent for it. Presence is tested on the very path
+// that is sent.
+std::optional<std::string> PresentPathBytes(const std::wstring& path) {
+  std::string bytes = ToWindows1252(path);
+  const std::wstring sent = FromWindows1252(bytes);
+  if (sent != path || !TestFilePresent(sent)) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
 void StartSoundFileThrough(const SoundServices& services, const std::wstring& path) {
-  if (!TestFilePresent(path)) return;
-  services.playSound(ToWindows1252(path).c_str(), SND_ASYNC | SND_NODEFAULT);
+  const std::optional<std::string> bytes = PresentPathBytes(path);
+  if (!bytes) return;
+  services.playSound(bytes->c_str(), SND_ASYNC | SND_NODEFAULT);
 }
 
 void SendMediaCommandThrough(const SoundServices& services, std::string_view word, const std::wstring& path) {
-  if (!TestFilePresent(path)) return;
-  const std::optional<std::string> command = MediaCommandText(word, ToWindows1252(path));
+  const std::optional<std::string> bytes = PresentPathBytes(path);
+  if (!bytes) return;
+  const std::optional<std::string> command = MediaCommandText(word, *bytes);
   if (!command) return;
   // No answer wanted, no window to notify.
   services.sendCommand(command->c_str(), nullptr, 0, nullptr);

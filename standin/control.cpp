@@ -1,15 +1,12 @@
-// Commands of the control channel. Each is a line of words separated by tabs;
-// the answer is text, lines separated by "\n".
 #include "standin/control.h"
 
 #include <windows.h>
 
-#include <cstdio>
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "core/own_window_text.h"
+#include "standin/commands.h"
+#include "standin/modules.h"
 #include "standin/message_boxes.h"
 #include "standin/protocol.h"
 #include "standin/registry.h"
@@ -20,126 +17,14 @@ namespace standin {
 
 namespace {
 
-using Words = std::vector<std::string>;
-
-Words Split(const std::string& line) {
-  Words words;
-  size_t start = 0;
-  for (;;) {
-    const size_t tab = line.find('\t', start);
-    words.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return words;
-    start = tab + 1;
-  }
-}
-
-std::string Handle(HWND w) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%08lX", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(w)));
-  return buf;
-}
-
-std::string Arg(const Words& w, size_t i) { return i < w.size() ? w[i] : std::string(); }
-
-std::string WindowText(HWND w) {
-  std::string text(static_cast<size_t>(GetWindowTextLengthA(w)) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(w, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-UINT g_hangMs = 0;
+HWND g_control = nullptr;
 constexpr UINT kHang = WM_APP + 10;
 
-std::string Record(const Words& w) {
-  const uint32_t since = w.size() > 1 ? static_cast<uint32_t>(std::stoul(w[1])) : 0;
+std::string Record(const Words& args) {
+  const uint32_t since = args.empty() ? 0 : static_cast<uint32_t>(NumberArg(args, 0));
   std::string out;
-  char line[160];
-  for (const auto& r : RecordSince(since)) {
-    std::snprintf(line, sizeof line, "%u\t%.6f\t%s\t%04X\t%lX\t%lX\t", r.seq, r.time, Handle(r.window).c_str(),
-                  r.message, static_cast<unsigned long>(r.wParam), static_cast<unsigned long>(r.lParam));
-    out += line + Hex(r.text) + "\t" + r.tag + "\n";
-  }
+  for (const auto& r : RecordSince(since)) out += FormatReceived(r) + "\n";
   return out;
-}
-
-std::string Run(const Words& w) {
-  const std::string& verb = w[0];
-  State& c = Client();
-  if (verb == "ping") return "ok";
-  if (verb == "reset") {
-    CloseAllChildren();
-    CloseClientBoxes();
-    c.behaviour = Behaviour{};
-    c.imsReceived = true;
-    c.sentIms.clear();
-    c.imWindowsOpened = 0;
-    ClearRecord();
-    return "ok";
-  }
-  if (verb == "room" || verb == "nearroom" || verb == "oneedit") {
-    const std::string name = Utf8To1252(Arg(w, 1));
-    Words members;
-    for (size_t i = 2; i < w.size(); ++i) members.push_back(Utf8To1252(w[i]));
-    HWND room = verb == "room" ? OpenRoom(name, members) : verb == "nearroom" ? OpenNearRoom(name) : OpenOneEditRoom(name);
-    return Handle(room);
-  }
-  if (verb == "child") return Handle(OpenChild(Arg(w, 1), Utf8To1252(Arg(w, 2))));
-  if (verb == "close") {
-    HWND target = WindowByTag(Arg(w, 1));
-    if (!target) return "missing";
-    CloseChild(target);
-    return "ok";
-  }
-  if (verb == "hang") {
-    g_hangMs = static_cast<UINT>(std::stoul(Arg(w, 1)));
-    PostMessageA(FindWindowW(kControlClass, nullptr), kHang, 0, 0);
-    return "ok";
-  }
-  if (verb == "record") return Record(w);
-  if (verb == "clear") {
-    ClearRecord();
-    return "ok";
-  }
-  if (verb == "windows") {
-    std::string out;
-    for (const auto& [tag, window] : TrackedWindows()) out += Handle(window) + "\t" + tag + "\n";
-    return out;
-  }
-  if (verb == "window") return Handle(WindowByTag(Arg(w, 1)));
-  if (verb == "text") return Hex(WindowText(WindowByTag(Arg(w, 1))));
-  if (verb == "settext") {
-    SetWindowTextA(WindowByTag(Arg(w, 1)), Unhex(Arg(w, 2)).c_str());
-    return "ok";
-  }
-  if (verb == "additem") {
-    const std::string item = Unhex(Arg(w, 2));
-    SendMessageA(WindowByTag(Arg(w, 1)), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    return "ok";
-  }
-  if (verb == "visible") return IsWindowVisible(WindowByTag(Arg(w, 1))) ? "1" : "0";
-  if (verb == "option") {
-    Behaviour& b = c.behaviour;
-    const std::string name = Arg(w, 1), value = Arg(w, 2);
-    if (name == "signedon") b.signedOn = value == "1";
-    else if (name == "refuse-im") b.refuseNextIm = value == "1";
-    else if (name == "im-icon-delay") b.imIconDelayMs = std::stoi(value);
-    else if (name == "answer-delay") b.answerDelayMs = std::stoi(value);
-    else if (name == "online") b.online.insert(Utf8To1252(value));
-    else if (name == "screenname") b.screenName = Utf8To1252(value);
-    else return "unknown option";
-    return "ok";
-  }
-  if (verb == "ims") {
-    std::string out;
-    for (const auto& im : c.sentIms) out += Hex(im.to) + "\t" + Hex(im.message) + "\n";
-    return out;
-  }
-  if (verb == "imstate") return c.imsReceived ? "on" : "off";
-  if (verb == "quit") {
-    PostQuitMessage(0);
-    return "ok";
-  }
-  return "unknown command";
 }
 
 void Reply(HWND to, const std::string& text) {
@@ -157,17 +42,13 @@ LRESULT CALLBACK ControlProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     std::string answer;
     {
       InternalScope internal;
-      try {
-        answer = Run(Split(line));
-      } catch (const std::exception& e) {
-        answer = std::string("error ") + e.what();
-      }
+      answer = RunCommand(SplitWords(line));
     }
     Reply(reinterpret_cast<HWND>(wp), answer);
     return TRUE;
   }
   if (m == kHang) {
-    Sleep(g_hangMs);
+    Sleep(static_cast<DWORD>(wp));
     return 0;
   }
   return DefWindowProcW(w, m, wp, lp);
@@ -175,13 +56,66 @@ LRESULT CALLBACK ControlProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
+void InstallControlCommands() {
+  AddCommand("ping", [](const Words&) { return std::string("ok"); });
+  AddCommand("reset", [](const Words&) {
+    CloseAllChildren();
+    CloseClientBoxes();
+    Client().screenName = kDefaultScreenName;
+    RunResetSteps();
+    ClearRecord();
+    return std::string("ok");
+  });
+  AddCommand("quit", [](const Words&) {
+    PostQuitMessage(0);
+    return std::string("ok");
+  });
+  AddCommand("child", [](const Words& args) { return HandleText(OpenChild(Arg(args, 0), Utf8To1252(Arg(args, 1)))); });
+  AddCommand("close", [](const Words& args) {
+    CloseChild(TaggedWindow(Arg(args, 0)));
+    return std::string("ok");
+  });
+  AddCommand("hang", [](const Words& args) {
+    HangSoon(static_cast<DWORD>(NumberArg(args, 0)));
+    return std::string("ok");
+  });
+  AddCommand("record", Record);
+  AddCommand("clear", [](const Words&) {
+    ClearRecord();
+    return std::string("ok");
+  });
+  AddCommand("windows", [](const Words&) {
+    std::string out;
+    for (const auto& [tag, window] : TrackedWindows()) out += HandleText(window) + "\t" + tag + "\n";
+    return out;
+  });
+  AddCommand("window", [](const Words& args) { return HandleText(WindowByTag(Arg(args, 0))); });
+  AddCommand("text", [](const Words& args) { return Hex(ravot::OwnWindowText<char>(TaggedWindow(Arg(args, 0)))); });
+  AddCommand("settext", [](const Words& args) {
+    SetWindowTextA(TaggedWindow(Arg(args, 0)), Unhex(Arg(args, 1)).c_str());
+    return std::string("ok");
+  });
+  AddCommand("additem", [](const Words& args) {
+    const std::string item = Unhex(Arg(args, 1));
+    SendMessageA(TaggedWindow(Arg(args, 0)), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    return std::string("ok");
+  });
+  AddCommand("visible", [](const Words& args) {
+    return std::string(IsWindowVisible(TaggedWindow(Arg(args, 0))) ? "1" : "0");
+  });
+  AddOption("screenname", [](const std::string& v) { Client().screenName = Utf8To1252(v); });
+}
+
+void HangSoon(DWORD ms) { PostMessageW(g_control, kHang, ms, 0); }
+
 void CreateControlWindow() {
   WNDCLASSW wc{};
   wc.lpfnWndProc = ControlProc;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.lpszClassName = kControlClass;
   RegisterClassW(&wc);
-  CreateWindowExW(0, kControlClass, L"stand-in control", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+  g_control = CreateWindowExW(0, kControlClass, L"stand-in control", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                              wc.hInstance, nullptr);
 }
 
 }  // namespace standin

@@ -1,8 +1,18 @@
 #include "standin/instant_messages.h"
 
-#include <cctype>
+#include <windows.h>
 
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/own_window_text.h"
+#include "standin/children.h"
+#include "standin/commands.h"
+#include "standin/modules.h"
 #include "standin/message_boxes.h"
+#include "standin/protocol.h"
 #include "standin/registry.h"
 #include "standin/state.h"
 #include "standin/windows.h"
@@ -13,6 +23,30 @@ namespace {
 
 constexpr UINT_PTR kIconTimer = 1;
 
+struct Behaviour {
+  bool signedOn = true;
+  bool refuseNextIm = false;
+  int imIconDelayMs = 0;
+  int answerDelayMs = 0;
+  std::set<std::string> online;
+};
+
+struct SentIm {
+  std::string to, message;
+};
+
+struct ImState {
+  Behaviour behaviour;
+  bool imsReceived = true;  // switched by "$IM_ON" / "$IM_OFF"
+  std::vector<SentIm> sent;
+  int windowsOpened = 0;  // numbers the windows' tags
+};
+
+ImState& Ims() {
+  static ImState state;
+  return state;
+}
+
 std::string Lower(std::string s) {
   for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return s;
@@ -22,8 +56,8 @@ std::string Lower(std::string s) {
 // receipt of instant messages.
 void ApplySwitch(const std::string& to) {
   const std::string name = Lower(to);
-  if (name.rfind("$im_on", 0) == 0) Client().imsReceived = true;
-  if (name.rfind("$im_off", 0) == 0) Client().imsReceived = false;
+  if (name.rfind("$im_on", 0) == 0) Ims().imsReceived = true;
+  if (name.rfind("$im_off", 0) == 0) Ims().imsReceived = false;
 }
 
 int IconCount(HWND window) {
@@ -33,65 +67,7 @@ int IconCount(HWND window) {
   return n;
 }
 
-void Send(HWND window, const ChildInfo& info) {
-  Behaviour& b = Client().behaviour;
-  if (b.refuseNextIm) {
-    b.refuseNextIm = false;
-    ShowClientBoxSoon("Your instant message to " + info.name + " could not be sent.", MB_ICONEXCLAMATION);
-    return;
-  }
-  HWND box = FindWindowExA(window, nullptr, "RICHCNTL", nullptr);
-  std::string message(static_cast<size_t>(GetWindowTextLengthA(box)) + 1, '\0');
-  message.resize(static_cast<size_t>(GetWindowTextA(box, message.data(), static_cast<int>(message.size()))));
-  Client().sentIms.push_back({info.name, message});
-  ApplySwitch(info.name);
-  PostMessageA(window, kCloseSelf, 0, 0);
-}
-
-void AskAvailability(const ChildInfo& info) {
-  const Behaviour& b = Client().behaviour;
-  const std::string answer = b.online.count(info.name)
-                                 ? info.name + " is online and able to receive Instant Messages."
-                                 : info.name + " is not currently signed on.";
-  if (b.answerDelayMs > 0)
-    ShowClientBoxSoon("...", MB_ICONINFORMATION, answer, b.answerDelayMs);
-  else
-    ShowClientBoxSoon(answer, MB_ICONINFORMATION);
-}
-
-}  // namespace
-
-HWND OpenInstantMessage(const std::string& to) {
-  const std::string tag = "im" + std::to_string(++Client().imWindowsOpened);
-  HWND window = OpenChild(tag, "Send Instant Message");
-  RememberChild(window, {ChildKind::InstantMessage, to, {}});
-  CreateTracked(tag + "/to", "_AOL_Edit", to.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 10, 10, window);
-  CreateTracked(tag + "/message", "RICHCNTL", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, 0, 0, 10, 10,
-                window);
-  const int delay = Client().behaviour.imIconDelayMs;
-  if (delay > 0)
-    SetTimer(window, kIconTimer, static_cast<UINT>(delay), nullptr);
-  else
-    while (AddNextInstantMessageIcon(window)) {
-    }
-  LayOutInstantMessage(window);
-  return window;
-}
-
-bool AddNextInstantMessageIcon(HWND window) {
-  const int n = IconCount(window) + 1;
-  if (n > kInstantMessageIcons) return false;
-  CreateIcon(window, TagOf(window) + "/icon" + std::to_string(n), n, 0, 0);
-  LayOutInstantMessage(window);
-  return true;
-}
-
-void InstantMessageIconClicked(HWND window, const ChildInfo& info, int number) {
-  if (number == kSendIcon) Send(window, info);
-  if (number == kAvailableIcon) AskAvailability(info);
-}
-
-void LayOutInstantMessage(HWND window) {
+void LayOut(HWND window) {
   RECT r;
   GetClientRect(window, &r);
   if (HWND to = FindWindowExA(window, nullptr, "_AOL_Edit", nullptr)) MoveWindow(to, 4, 4, 200, 22, TRUE);
@@ -101,6 +77,86 @@ void LayOutInstantMessage(HWND window) {
   for (HWND icon = FindWindowExA(window, nullptr, "_AOL_Icon", nullptr); icon;
        icon = FindWindowExA(window, icon, "_AOL_Icon", nullptr), x += 30)
     MoveWindow(icon, x, r.bottom - 30, 26, 24, TRUE);
+}
+
+// Builds the next icon of a window that takes its time; false when all are there.
+bool AddNextIcon(HWND window) {
+  const int n = IconCount(window) + 1;
+  if (n > kInstantMessageIcons) return false;
+  CreateIcon(window, TagOf(window) + "/icon" + std::to_string(n), n, 0, 0);
+  LayOut(window);
+  return true;
+}
+
+void Send(HWND window, const std::string& to) {
+  Behaviour& b = Ims().behaviour;
+  if (b.refuseNextIm) {
+    b.refuseNextIm = false;
+    ShowClientBoxSoon("Your instant message to " + to + " could not be sent.", MB_ICONEXCLAMATION);
+    return;
+  }
+  Ims().sent.push_back({to, ravot::OwnWindowText<char>(FindWindowExA(window, nullptr, "RICHCNTL", nullptr))});
+  ApplySwitch(to);
+  PostMessageA(window, kCloseSelf, 0, 0);
+}
+
+void AskAvailability(const std::string& name) {
+  const Behaviour& b = Ims().behaviour;
+  const std::string answer = b.online.count(name) ? name + " is online and able to receive Instant Messages."
+                                                  : name + " is not currently signed on.";
+  if (b.answerDelayMs > 0)
+    ShowClientBoxSoon("...", MB_ICONINFORMATION, answer, b.answerDelayMs);
+  else
+    ShowClientBoxSoon(answer, MB_ICONINFORMATION);
+}
+
+void IconClicked(HWND window, int number) {
+  const std::string to = InfoOf(window)->name;
+  if (number == kSendIcon) Send(window, to);
+  if (number == kAvailableIcon) AskAvailability(to);
+}
+
+void Timer(HWND window, UINT_PTR id) {
+  if (!AddNextIcon(window)) KillTimer(window, id);
+}
+
+const ChildKind kSendWindow{.iconClicked = IconClicked, .timer = Timer, .layOut = LayOut};
+
+HWND OpenSendWindow(const std::string& to) {
+  const std::string tag = "im" + std::to_string(++Ims().windowsOpened);
+  HWND window = OpenChild(tag, "Send Instant Message");
+  RememberChild(window, {&kSendWindow, to});
+  CreateTracked(tag + "/to", "_AOL_Edit", to.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 10, 10, window);
+  CreateTracked(tag + "/message", "RICHCNTL", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, 0, 0, 10, 10,
+                window);
+  const int delay = Ims().behaviour.imIconDelayMs;
+  if (delay > 0)
+    SetTimer(window, kIconTimer, static_cast<UINT>(delay), nullptr);
+  else
+    while (AddNextIcon(window)) {
+    }
+  LayOut(window);
+  return window;
+}
+
+}  // namespace
+
+void InstallInstantMessages() {
+  AddKeyword("aol://9293:", [](const std::string& name) {
+    if (Ims().behaviour.signedOn) OpenSendWindow(name);
+  });
+  AddOption("signedon", [](const std::string& v) { Ims().behaviour.signedOn = v == "1"; });
+  AddOption("refuse-im", [](const std::string& v) { Ims().behaviour.refuseNextIm = v == "1"; });
+  AddOption("im-icon-delay", [](const std::string& v) { Ims().behaviour.imIconDelayMs = NumberArg({v}, 0); });
+  AddOption("answer-delay", [](const std::string& v) { Ims().behaviour.answerDelayMs = NumberArg({v}, 0); });
+  AddOption("online", [](const std::string& v) { Ims().behaviour.online.insert(Utf8To1252(v)); });
+  AddCommand("ims", [](const Words&) {
+    std::string out;
+    for (const auto& im : Ims().sent) out += Hex(im.to) + "\t" + Hex(im.message) + "\n";
+    return out;
+  });
+  AddCommand("imstate", [](const Words&) { return std::string(Ims().imsReceived ? "on" : "off"); });
+  AddResetStep([] { Ims() = ImState{}; });
 }
 
 }  // namespace standin

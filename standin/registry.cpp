@@ -3,6 +3,9 @@
 #include <deque>
 #include <map>
 
+#include "core/clock.h"
+#include "standin/misbehaviour.h"
+
 namespace standin {
 
 namespace {
@@ -39,7 +42,7 @@ bool IsOutsideInput(UINT m) {
 }
 
 void Note(HWND w, const Tracked& t, UINT m, WPARAM wp, LPARAM lp) {
-  Received r{g_nextSeq++, CounterSeconds(), t.tag, w, m, wp, lp, {}};
+  Received r{g_nextSeq++, ravot::MonotonicSeconds(), w, m, wp, lp, {}, t.tag};
   if (m == WM_SETTEXT && lp) r.text = reinterpret_cast<const char*>(lp);
   auto& record = Record();
   record.push_back(std::move(r));
@@ -56,6 +59,8 @@ LRESULT CALLBACK Recording(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     if (fromOtherThread || IsOutsideInput(m)) Note(w, it->second, m, wp, lp);
   }
   const WNDPROC original = it->second.original;
+  if (g_internalDepth == 0)
+    if (const auto answer = Misbehave(w, it->second.tag, m, wp, lp, original)) return *answer;
   if (m == WM_NCDESTROY) windows.erase(it);
   InternalScope internal;
   return CallWindowProcA(original, w, m, wp, lp);
@@ -67,17 +72,6 @@ InternalScope::InternalScope() { ++g_internalDepth; }
 InternalScope::~InternalScope() { --g_internalDepth; }
 OutsideScope::OutsideScope() : saved_(g_internalDepth) { g_internalDepth = 0; }
 OutsideScope::~OutsideScope() { g_internalDepth = saved_; }
-
-double CounterSeconds() {
-  static const double perSecond = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / perSecond;
-}
 
 void Track(HWND window, const std::string& tag) {
   if (!window) return;

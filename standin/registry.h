@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "standin/protocol.h"
+
 namespace standin {
 
 // Creates an 8-bit window (the client is an 8-bit program) and tracks it.
@@ -20,21 +22,8 @@ HWND WindowByTag(const std::string& tag);
 std::string TagOf(HWND window);
 std::vector<std::pair<std::string, HWND>> TrackedWindows();
 
-struct Received {
-  uint32_t seq;
-  double time;  // seconds on the system's performance counter
-  std::string tag;
-  HWND window;
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-  std::string text;  // the bytes of WM_SETTEXT
-};
-
 std::vector<Received> RecordSince(uint32_t seq);
 void ClearRecord();
-
-double CounterSeconds();
 
 // The stand-in's own doings (its handlers, its control commands) send messages
 // to its windows too; those are not input from outside and are not recorded.

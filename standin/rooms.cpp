@@ -1,6 +1,10 @@
 #include "standin/rooms.h"
 
-#include "standin/child_kinds.h"
+#include "core/own_window_text.h"
+#include "standin/children.h"
+#include "standin/commands.h"
+#include "standin/modules.h"
+#include "standin/protocol.h"
 #include "standin/registry.h"
 #include "standin/state.h"
 #include "standin/windows.h"
@@ -12,11 +16,10 @@ namespace {
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE;
 constexpr int kRoomIcons = 5;
 
-std::string TextOf(HWND w) {
-  std::string text(static_cast<size_t>(GetWindowTextLengthA(w)) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(w, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+bool RoomEnter(HWND room, HWND input);
+void LayOutRoom(HWND room);
+
+const ChildKind kRoom{.enter = RoomEnter, .layOut = LayOutRoom};
 
 HWND CreateView(const std::string& tag, HWND parent) {
   return CreateTracked(tag, "RICHCNTL", "", kChildStyle | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
@@ -38,31 +41,27 @@ HWND CreateStatic(const std::string& tag, HWND parent, const std::string& text) 
   return CreateTracked(tag, "_AOL_Static", text.c_str(), kChildStyle, 0, 0, 10, 10, parent);
 }
 
-HWND BringToFront(HWND child) {
-  SendMessageA(Client().mdi, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
-  return child;
-}
-
-HWND NewRoomWindow(const std::string& name, const std::vector<std::string>& members) {
+HWND NewRoomWindow(const std::string& name) {
   HWND room = OpenChild("room:" + name, name);
-  RememberChild(room, {ChildKind::Room, name, members});
+  RememberChild(room, {&kRoom, name});
   return room;
 }
+
+HWND OpenNearRoom(const std::string& name);
+HWND OpenOneEditRoom(const std::string& name);
 
 }  // namespace
 
 HWND FindRoom(const std::string& name) {
   for (HWND c = FindWindowExA(Client().mdi, nullptr, "AOL Child", nullptr); c;
-       c = FindWindowExA(Client().mdi, c, "AOL Child", nullptr)) {
-    const ChildInfo* info = InfoOf(c);
-    if (info && info->kind == ChildKind::Room && info->name == name) return c;
-  }
+       c = FindWindowExA(Client().mdi, c, "AOL Child", nullptr))
+    if (IsKind(c, kRoom) && InfoOf(c)->name == name) return c;
   return nullptr;
 }
 
 HWND OpenRoom(const std::string& name, const std::vector<std::string>& members) {
   if (HWND existing = FindRoom(name)) return BringToFront(existing);
-  HWND room = NewRoomWindow(name, members);
+  HWND room = NewRoomWindow(name);
   const std::string tag = "room:" + name;
   CreateView(tag + "/view", room);
   CreateInput(tag + "/input", room);
@@ -72,6 +71,8 @@ HWND OpenRoom(const std::string& name, const std::vector<std::string>& members) 
   LayOutRoom(room);
   return room;
 }
+
+namespace {
 
 HWND OpenNearRoom(const std::string& name) {
   // Every class of a room but the icons.
@@ -84,7 +85,7 @@ HWND OpenNearRoom(const std::string& name) {
 }
 
 HWND OpenOneEditRoom(const std::string& name) {
-  HWND room = NewRoomWindow(name, {});
+  HWND room = NewRoomWindow(name);
   const std::string tag = "room:" + name;
   CreateView(tag + "/view", room);
   CreateMemberList(tag + "/list", room, {});
@@ -96,9 +97,9 @@ HWND OpenOneEditRoom(const std::string& name) {
 bool RoomEnter(HWND room, HWND input) {
   HWND view = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
   if (!view || FindWindowExA(room, view, "RICHCNTL", nullptr) != input) return false;
-  std::string said = TextOf(view);
+  std::string said = ravot::OwnWindowText<char>(view);
   if (!said.empty()) said += "\r\n";
-  said += Client().behaviour.screenName + ":\t" + TextOf(input);
+  said += Client().screenName + ":\t" + ravot::OwnWindowText<char>(input);
   SetWindowTextA(view, said.c_str());
   SetWindowTextA(input, "");
   return true;
@@ -120,6 +121,30 @@ void LayOutRoom(HWND room) {
   for (HWND icon = FindWindowExA(room, nullptr, "_AOL_Icon", nullptr); icon;
        icon = FindWindowExA(room, icon, "_AOL_Icon", nullptr), x += 32)
     MoveWindow(icon, x, bottom + 4, 28, 24, TRUE);
+}
+
+std::string OpenRoomCommand(const Words& args, HWND (*open)(const std::string&)) {
+  const std::string name = Utf8To1252(Arg(args, 0));
+  if (name.empty()) throw CommandError("a room needs a name");
+  return HandleText(open(name));
+}
+
+}  // namespace
+
+void InstallRooms() {
+  AddCommand("room", [](const Words& args) {
+    const std::string name = Utf8To1252(Arg(args, 0));
+    if (name.empty()) throw CommandError("a room needs a name");
+    std::vector<std::string> members;
+    for (size_t i = 1; i < args.size(); ++i) members.push_back(Utf8To1252(args[i]));
+    return HandleText(OpenRoom(name, members));
+  });
+  AddCommand("nearroom", [](const Words& args) { return OpenRoomCommand(args, OpenNearRoom); });
+  AddCommand("oneedit", [](const Words& args) { return OpenRoomCommand(args, OpenOneEditRoom); });
+  for (const char* prefix : {"aol://2719:2-2-", "aol://2719:61-2-", "aol://2719:21-2-"})
+    AddKeyword(prefix, [](const std::string& room) {
+      if (!room.empty()) OpenRoom(room, {Client().screenName});
+    });
 }
 
 }  // namespace standin

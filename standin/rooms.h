@@ -1,11 +1,20 @@
 // Chat rooms: a view of what is said, the input box, the member list, icons
-// and a static text; Enter in the input box says its line.
+// and a static text; Enter in the input box says its line. Commands:
+//   room NAME [MEMBER...]   opens a room (or brings it to the front)
+//   nearroom NAME           a window with every class of a room but the icons
+//   oneedit NAME            a room with one "RICHCNTL" only
+// The keywords "aol://2719:2-2-", "aol://2719:61-2-" and "aol://2719:21-2-"
+// followed by a name open a room with the user in it.
 #pragma once
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 namespace standin {
 
-bool RoomEnter(HWND room, HWND input);
-void LayOutRoom(HWND room);
+
+HWND OpenRoom(const std::string& name, const std::vector<std::string>& members);
+HWND FindRoom(const std::string& name);
 
 }  // namespace standin

@@ -6,7 +6,9 @@
 
 #include "standin/control.h"
 #include "standin/message_boxes.h"
+#include "standin/modules.h"
 #include "standin/protocol.h"
+#include "standin/rooms.h"
 #include "standin/state.h"
 #include "standin/windows.h"
 
@@ -29,10 +31,11 @@ StartOptions ParseArguments(int argc, char** argv) {
 }
 
 int RunStandin(const StartOptions& options) {
+  InstallModules();
   RegisterClientClasses();
   InstallMessageBoxTracking();
   CreateFrame();
-  for (const auto& room : options.rooms) OpenRoom(Utf8To1252(room), {Client().behaviour.screenName});
+  for (const auto& room : options.rooms) OpenRoom(Utf8To1252(room), {Client().screenName});
   CreateControlWindow();
   SetWindowTextA(Client().frame, kFrameCaption);
 

@@ -1,42 +1,29 @@
-// What the stand-in client knows and how it behaves; set through the control
-// channel. One stand-in per process.
+// What the whole stand-in client shares: its main windows and the user who is
+// signed on. Each module keeps its own behaviour beside its windows. One
+// stand-in per process.
 #pragma once
 #include <windows.h>
 
-#include <set>
 #include <string>
-#include <vector>
+
+#include "core/text_convert.h"
 
 namespace standin {
 
-struct SentInstantMessage {
-  std::string to;
-  std::string message;
-};
-
-struct Behaviour {
-  std::string screenName = "Guest Zop";
-  bool signedOn = true;          // false: "aol://9293:" opens nothing
-  bool refuseNextIm = false;     // the next send is refused with a message box
-  int imIconDelayMs = 0;         // icons of a new Send Instant Message window appear one by one
-  int answerDelayMs = 0;         // the availability answer shows "..." this long first
-  std::set<std::string> online;  // screen names that are online
-};
+inline constexpr char kDefaultScreenName[] = "Guest Zop";
 
 struct State {
-  Behaviour behaviour;
-  bool imsReceived = true;  // switched by "$IM_ON" / "$IM_OFF"
-  std::vector<SentInstantMessage> sentIms;
-  int imWindowsOpened = 0;  // numbers the Send Instant Message windows' tags
+  std::string screenName = kDefaultScreenName;  // Windows-1252
   HWND frame = nullptr;
   HWND mdi = nullptr;
+  HWND toolbar = nullptr;  // the "_AOL_Toolbar" that holds the icons and the keyword box
   HWND keywordBox = nullptr;
 };
 
 State& Client();
 
-// Windows-1252 <-> UTF-8 for the control channel (which speaks UTF-8).
-std::string Utf8To1252(const std::string& utf8);
-std::string Cp1252ToUtf8(const std::string& bytes);
+// The control channel speaks UTF-8; the client's texts are Windows-1252.
+inline std::string Utf8To1252(const std::string& utf8) { return ravot::ToWindows1252(ravot::FromUtf8(utf8)); }
+inline std::string Cp1252ToUtf8(const std::string& bytes) { return ravot::ToUtf8(ravot::FromWindows1252(bytes)); }
 
 }  // namespace standin

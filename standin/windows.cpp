@@ -1,8 +1,11 @@
 #include "standin/windows.h"
 
+#include <cctype>
 #include <map>
+#include <vector>
 
-#include "standin/child_kinds.h"
+#include "core/own_window_text.h"
+#include "standin/children.h"
 #include "standin/registry.h"
 #include "standin/state.h"
 
@@ -14,21 +17,23 @@ WNDPROC g_editProc = nullptr;
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
-// A class of our own on top of a system control, keeping its behaviour; `proc`
-// (when given) sees each message first.
-WNDPROC Superclass(const char* system, const char* ours, WNDPROC proc = nullptr) {
-  WNDCLASSA wc{};
-  GetClassInfoA(nullptr, system, &wc);
-  const WNDPROC original = wc.lpfnWndProc;
-  if (proc) wc.lpfnWndProc = proc;
-  wc.hInstance = Instance();
-  wc.lpszClassName = ours;
-  RegisterClassA(&wc);
-  return original;
+std::vector<std::function<void(HWND)>>& FrameSteps() {
+  static std::vector<std::function<void(HWND)>> steps;
+  return steps;
+}
+
+std::map<int, std::function<void(HWND)>>& ToolbarActions() {
+  static std::map<int, std::function<void(HWND)>> actions;
+  return actions;
+}
+
+std::vector<std::pair<std::string, std::function<void(const std::string&)>>>& Keywords() {
+  static std::vector<std::pair<std::string, std::function<void(const std::string&)>>> keywords;
+  return keywords;
 }
 
 LRESULT CALLBACK RichProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-  // The room's input box says its line on Enter; the client clears it.
+  // A child's text box may take Enter (a room's input box says its line).
   if (m == WM_CHAR && wp == 13 && ChildHandlesEnter(GetParent(w), w)) return 0;
   return CallWindowProcA(g_editProc, w, m, wp, lp);
 }
@@ -40,7 +45,8 @@ LRESULT CALLBACK IconProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_LBUTTONUP:
       if (RemovePropA(w, "pressed"))
-        PostMessageA(GetParent(w), kIconClicked, static_cast<WPARAM>(GetWindowLongPtrA(w, GWLP_ID)), 0);
+        PostMessageA(GetParent(w), kIconClicked, static_cast<WPARAM>(GetWindowLongPtrA(w, GWLP_ID)),
+                     reinterpret_cast<LPARAM>(w));
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -61,15 +67,23 @@ LRESULT CALLBACK IconProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 
 LRESULT CALLBACK PlainProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
 
+LRESULT CALLBACK ToolbarProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == kIconClicked) {
+    auto it = ToolbarActions().find(static_cast<int>(wp));
+    if (it != ToolbarActions().end()) it->second(reinterpret_cast<HWND>(lp));
+    return 0;
+  }
+  return DefWindowProcA(w, m, wp, lp);
+}
+
 WNDPROC g_keywordEditProc = nullptr;
 
 // The keyword box is the system's own edit control; Enter opens its keyword.
 LRESULT CALLBACK KeywordEditProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   if (m == WM_CHAR && wp == 13) {
-    char text[1024] = {};
-    GetWindowTextA(w, text, sizeof text);
+    const std::string typed = ravot::OwnWindowText<char>(w);
     SetWindowTextA(w, "");
-    OpenKeyword(text);
+    OpenKeyword(typed);
     return 0;
   }
   return CallWindowProcA(g_keywordEditProc, w, m, wp, lp);
@@ -94,6 +108,8 @@ LRESULT CALLBACK FrameProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK ChildProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  if (ChildMessage(w, m, wp, lp, &result)) return result;
   if (m == kIconClicked) {
     ChildIconClicked(w, static_cast<int>(wp));
     return 0;
@@ -111,7 +127,35 @@ LRESULT CALLBACK ChildProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   return DefMDIChildProcA(w, m, wp, lp);
 }
 
-void RegisterPlain(const char* name, WNDPROC proc, HBRUSH background) {
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+      return false;
+  return true;
+}
+
+// The typed space lands wherever the caret was; the client trims the keyword.
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+WNDPROC Superclass(const char* system, const char* ours, WNDPROC proc) {
+  WNDCLASSA wc{};
+  GetClassInfoA(nullptr, system, &wc);
+  const WNDPROC original = wc.lpfnWndProc;
+  if (proc) wc.lpfnWndProc = proc;
+  wc.hInstance = Instance();
+  wc.lpszClassName = ours;
+  RegisterClassA(&wc);
+  return original;
+}
+
+void RegisterPlainClass(const char* name, WNDPROC proc, HBRUSH background) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = proc;
   wc.hInstance = Instance();
@@ -121,20 +165,17 @@ void RegisterPlain(const char* name, WNDPROC proc, HBRUSH background) {
   RegisterClassA(&wc);
 }
 
-}  // namespace
-
 void RegisterClientClasses() {
   g_editProc = Superclass("EDIT", "RICHCNTL", RichProc);
   Superclass("LISTBOX", "_AOL_Listbox");
   Superclass("STATIC", "_AOL_Static");
   Superclass("EDIT", "_AOL_Edit", RichProc);
-  HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
-  RegisterPlain("AOL Frame25", FrameProc, GetSysColorBrush(COLOR_APPWORKSPACE));
-  RegisterPlain("AOL Toolbar", PlainProc, face);
-  RegisterPlain("_AOL_Toolbar", PlainProc, face);
-  RegisterPlain("_AOL_Combobox", PlainProc, face);
-  RegisterPlain("_AOL_Icon", IconProc, face);
-  RegisterPlain("AOL Child", ChildProc, face);
+  RegisterPlainClass("AOL Frame25", FrameProc, GetSysColorBrush(COLOR_APPWORKSPACE));
+  RegisterPlainClass("AOL Toolbar", PlainProc);
+  RegisterPlainClass("_AOL_Toolbar", ToolbarProc);
+  RegisterPlainClass("_AOL_Combobox", PlainProc);
+  RegisterPlainClass("_AOL_Icon", IconProc);
+  RegisterPlainClass("AOL Child", ChildProc);
 }
 
 HWND CreateIcon(HWND parent, const std::string& tag, int number, int x, int y) {
@@ -143,6 +184,10 @@ HWND CreateIcon(HWND parent, const std::string& tag, int number, int x, int y) {
   return icon;
 }
 
+void AddFrameStep(std::function<void(HWND)> step) { FrameSteps().push_back(std::move(step)); }
+
+void SetToolbarAction(int number, std::function<void(HWND)> action) { ToolbarActions()[number] = std::move(action); }
+
 void CreateFrame() {
   State& c = Client();
   // Caption last: the frame is found before its children exist, and its caption
@@ -150,9 +195,11 @@ void CreateFrame() {
   c.frame = CreateTracked("frame", "AOL Frame25", "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 200, 100, 780, 560,
                           nullptr);
   HWND toolbar = CreateTracked("toolbar", "AOL Toolbar", "", WS_CHILD | WS_VISIBLE, 0, 0, 780, 40, c.frame);
-  HWND inner = CreateTracked("toolbar/inner", "_AOL_Toolbar", "", WS_CHILD | WS_VISIBLE, 0, 0, 780, 40, toolbar);
-  for (int i = 1; i <= 6; ++i) CreateIcon(inner, "toolbar/icon" + std::to_string(i), i, 4 + 32 * (i - 1), 8);
-  HWND combo = CreateTracked("keyword/combo", "_AOL_Combobox", "", WS_CHILD | WS_VISIBLE, 210, 8, 300, 24, inner);
+  c.toolbar = CreateTracked("toolbar/inner", "_AOL_Toolbar", "", WS_CHILD | WS_VISIBLE, 0, 0, 780, 40, toolbar);
+  for (int i = 1; i <= kToolbarIcons; ++i)
+    CreateIcon(c.toolbar, "toolbar/icon" + std::to_string(i), i, 4 + 32 * (i - 1), 8);
+  HWND combo = CreateTracked("keyword/combo", "_AOL_Combobox", "", WS_CHILD | WS_VISIBLE,
+                             12 + 32 * kToolbarIcons, 8, 300, 24, c.toolbar);
   c.keywordBox = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 300, 24,
                                  combo, nullptr, Instance(), nullptr);
   g_keywordEditProc = reinterpret_cast<WNDPROC>(
@@ -163,6 +210,7 @@ void CreateFrame() {
   ccs.idFirstChild = 1000;
   c.mdi = CreateTracked("mdi", "MDIClient", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0,
                         40, 780, 500, c.frame, WS_EX_CLIENTEDGE, &ccs);
+  for (const auto& step : FrameSteps()) step(c.frame);
   ShowWindow(c.frame, SW_SHOWNOACTIVATE);
 }
 
@@ -188,6 +236,25 @@ void CloseChild(HWND child) {
 
 void CloseAllChildren() {
   while (HWND child = FindWindowExA(Client().mdi, nullptr, "AOL Child", nullptr)) CloseChild(child);
+}
+
+HWND BringToFront(HWND child) {
+  SendMessageA(Client().mdi, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+  return child;
+}
+
+void AddKeyword(const std::string& prefix, std::function<void(const std::string&)> open) {
+  Keywords().emplace_back(prefix, std::move(open));
+}
+
+void OpenKeyword(const std::string& typed) {
+  const std::string keyword = Trimmed(typed);
+  for (const auto& [prefix, open] : Keywords()) {
+    if (StartsWithNoCase(keyword, prefix)) {
+      open(keyword.substr(prefix.size()));
+      return;
+    }
+  }
 }
 
 }  // namespace standin

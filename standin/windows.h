@@ -1,32 +1,42 @@
-// The window classes of the stand-in client and the windows it opens.
+// The window classes of the stand-in client, its frame with the toolbar and the
+// MDI area, and the pieces every module builds its windows from.
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace standin {
 
 void RegisterClientClasses();
-// Frame, toolbar with its icons and keyword box, and the MDI area.
+
+// For the modules' own classes: a class of ours on top of a system control
+// ("EDIT", "LISTBOX", "BUTTON", ...) keeping its behaviour, `proc` (when given)
+// seeing each message first and passing on through the returned procedure; and
+// a plain class of ours.
+WNDPROC Superclass(const char* system, const char* ours, WNDPROC proc = nullptr);
+void RegisterPlainClass(const char* name, WNDPROC proc, HBRUSH background = GetSysColorBrush(COLOR_BTNFACE));
+// Frame, toolbar with its icons and keyword box, and the MDI area; then every
+// step added with AddFrameStep (a menu bar, say).
 void CreateFrame();
+void AddFrameStep(std::function<void(HWND frame)> step);
+
+inline constexpr int kToolbarIcons = 12;
+// What a press and release of the n-th toolbar icon (from 1) does; the icon's
+// window is passed (a popup menu opens under it).
+void SetToolbarAction(int number, std::function<void(HWND icon)> action);
 
 // Opens a child window of the MDI area (front-most) and returns it.
 HWND OpenChild(const std::string& tag, const std::string& caption);
 void CloseChild(HWND child);
 void CloseAllChildren();
+HWND BringToFront(HWND child);
 
-// Chat rooms and windows that nearly look like them.
-HWND OpenRoom(const std::string& name, const std::vector<std::string>& members);
-HWND OpenNearRoom(const std::string& name);     // no "_AOL_Icon"
-HWND OpenOneEditRoom(const std::string& name);  // one "RICHCNTL" only
-HWND FindRoom(const std::string& name);
-
-// The keyword box's Enter.
-void OpenKeyword(const std::string& keyword);
-
-// The Send Instant Message window.
-HWND OpenInstantMessage(const std::string& to);
+// What the keyword box opens: the first handler whose prefix (compared without
+// regard to case) begins the typed keyword gets the rest of it. The client trims
+// the spaces around the keyword first.
+void AddKeyword(const std::string& prefix, std::function<void(const std::string& rest)> open);
+void OpenKeyword(const std::string& typed);
 
 // Creates an "_AOL_Icon" under parent; a press-and-release posts kIconClicked
 // to the parent with the icon's number (from 1) in wParam.

@@ -10,10 +10,6 @@
 #include "text/occurrences.h"
 #include "text/replace.h"
 
-#ifdef _WIN32
-#include "client/wait.h"
-#endif
-
 namespace ravot {
 
 using text_detail::JoinLines;
@@ -21,15 +17,17 @@ using text_detail::SplitAtCarriageReturns;
 
 namespace {
 
+LineYield g_lineYield = nullptr;
+
 // Indenting and flipping let the program's windows run once per line, as the
-// library's long operations do; natively there are no windows to run.
+// library's long operations do, when the program has set the yield.
 void LetWindowsRun() {
-#ifdef _WIN32
-  YieldToWindows();
-#endif
+  if (g_lineYield) g_lineYield();
 }
 
 }  // namespace
+
+void SetLineYield(LineYield yield) { g_lineYield = yield; }
 
 std::wstring& ExchangeTexts(std::wstring& text, std::wstring_view first, std::wstring_view second) {
   if (first.size() == 1 && second.size() == 1) {  // every use in the library: a plain swap

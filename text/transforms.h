@@ -8,6 +8,12 @@
 
 namespace ravot {
 
+// The seam through which the long line effects let the program's windows run:
+// a program with windows sets it (to the core's YieldToWindows) at its start.
+// Until then, and in pure code, nothing runs between lines.
+using LineYield = void (*)();
+void SetLineYield(LineYield yield);
+
 // Every occurrence of each of the two texts becomes the other, in one pass from
 // left to right, exact comparison (case counts). The search goes on right
 // behind each inserted text; where both begin at the same place the longer one
@@ -24,7 +30,7 @@ std::wstring PickCharacterAt(std::wstring_view text, int position);
 // The line-by-line effects. Their lines are the text's pieces between carriage
 // returns, line feeds removed; an empty text counts as one empty line.
 // IndentEachLine and FlipTextUpsideDown let the program's windows run once per
-// line (in the Windows build).
+// line, through the line yield.
 std::wstring RepeatEachCharacterPerLine(std::wstring_view text);  // RepeatEachCharacter of every line
 std::wstring& IndentEachLine(std::wstring& text);    // every line behind one space ("" gives " ")
 std::wstring& UnindentEachLine(std::wstring& text);  // every line without its first character

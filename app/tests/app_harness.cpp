@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using standin::Eventually;
+using testkit::Eventually;
 
 void App::SetUp() {
   WithStandin::SetUp();

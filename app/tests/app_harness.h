@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/tests/idle_program.h"
-#include "standin/test_fixture.h"
-#include "standin/user_input.h"
+#include "testing/fixture.h"
+#include "testing/user_input.h"
 
 // The banners as the client must receive them, byte for byte (Windows-1252):
 // written out here on their own, not taken from the program.

@@ -1,9 +1,9 @@
 #include "app/tests/idle_program.h"
 
-#include "standin/driver.h"
-#include "standin/user_input.h"
+#include "testing/driver.h"
+#include "testing/user_input.h"
 
-using standin::Eventually;
+using testkit::Eventually;
 
 IdleProgram::~IdleProgram() {
   if (!process_.hProcess) return;
@@ -14,7 +14,7 @@ IdleProgram::~IdleProgram() {
 }
 
 bool IdleProgram::Launch() {
-  std::wstring commandLine = L"\"" + standin::ProgramBeside(L"ravot-idle.exe") + L"\"";
+  std::wstring commandLine = L"\"" + testkit::ProgramBeside(L"ravot-idle.exe") + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
@@ -25,7 +25,7 @@ bool IdleProgram::Launch() {
 }
 
 bool IdleProgram::ClickSplash() {
-  standin::ClickWindowCentre(Splash());
+  testkit::ClickWindowCentre(Splash());
   return Eventually([] { return Idle() && IsWindowVisible(Idle()); });
 }
 
@@ -45,11 +45,11 @@ std::wstring IdleProgram::TextIn(HWND edit) {
   return text;
 }
 
-void IdleProgram::Click(HWND form, const wchar_t* button) { standin::ClickWindowCentre(Button(form, button)); }
+void IdleProgram::Click(HWND form, const wchar_t* button) { testkit::ClickWindowCentre(Button(form, button)); }
 
 bool IdleProgram::TypeInto(HWND edit, const std::wstring& text) {
-  standin::ClickWindowCentre(edit);
-  standin::TypeText(text);
+  testkit::ClickWindowCentre(edit);
+  testkit::TypeText(text);
   return Eventually([&] { return TextIn(edit).size() >= text.size(); }, 5);
 }
 
@@ -60,11 +60,11 @@ bool IdleProgram::Choose(MenuEntry entry, int subEntry) {
         return menu && IsWindowVisible(menu);
       }))
     return false;
-  for (int i = 0; i <= static_cast<int>(entry); ++i) standin::PressKey(VK_DOWN);
+  for (int i = 0; i <= static_cast<int>(entry); ++i) testkit::PressKey(VK_DOWN);
   if (subEntry >= 0) {
-    standin::PressKey(VK_RIGHT);  // opens the submenu on its first entry
-    for (int i = 0; i < subEntry; ++i) standin::PressKey(VK_DOWN);
+    testkit::PressKey(VK_RIGHT);  // opens the submenu on its first entry
+    for (int i = 0; i < subEntry; ++i) testkit::PressKey(VK_DOWN);
   }
-  standin::PressKey(VK_RETURN);
+  testkit::PressKey(VK_RETURN);
   return true;
 }

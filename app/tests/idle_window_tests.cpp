@@ -8,7 +8,7 @@
 
 namespace {
 
-using standin::Eventually;
+using testkit::Eventually;
 namespace ex = expected;
 
 TEST_F(App, SplashClickBringsTheStoppedIdleWindowAndPostsTheLoadBanner) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-using standin::Eventually;
+using testkit::Eventually;
 namespace ex = expected;
 
 bool Visible(HWND w) { return w && IsWindowVisible(w); }
@@ -69,7 +69,7 @@ TEST_F(App, CreditsShowAnInformationBox) {
   wchar_t words[512] = {};
   GetWindowTextW(text, words, 512);
   EXPECT_NE(std::wstring(words).find(L"Thanks"), std::wstring::npos);
-  standin::PressKey(VK_RETURN);
+  testkit::PressKey(VK_RETURN);
   EXPECT_TRUE(Eventually([&] { return !FindWindowW(L"#32770", L"credits"); }));
 }
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/tests/app_harness.h"
-#include "standin/screenshot.h"
+#include "testing/screenshot.h"
 
 namespace {
 
-using standin::Eventually;
+using testkit::Eventually;
 namespace ex = expected;
 
 double TwipsPerPixel() {
@@ -38,8 +38,8 @@ TEST_F(App, IdleWindowOnTheScreenMatchesItsTwips) {
   EXPECT_EQ(r.right - r.left, Px(2055));
   EXPECT_EQ(r.bottom - r.top, Px(1095));
 
-  const standin::Screenshot shot;
-  shot.Save(standin::ProgramBeside(L"idle-window.bmp"));
+  const testkit::Screenshot shot;
+  shot.Save(testkit::ProgramBeside(L"idle-window.bmp"));
   // The frame: one pixel of black along the lines at 0 and 2040 across, 0 and 1080 down.
   const int right = r.left + Px(2040), bottom = r.top + Px(1080);
   for (int y = r.top; y <= bottom; ++y) {
@@ -96,21 +96,21 @@ TEST_F(App, TitleStripDragsTheWindowAndTheRestDoesNot) {
   ToIdleWindow();
   const RECT start = RectOf(Idle());
   const POINT strip{start.left + 20, start.top + 8};
-  standin::PressMouse(strip);
-  standin::MoveMouseTo({strip.x + 20, strip.y + 15});
-  standin::MoveMouseTo({strip.x + 40, strip.y + 30});
-  standin::ReleaseMouse({strip.x + 40, strip.y + 30});
+  testkit::PressMouse(strip);
+  testkit::MoveMouseTo({strip.x + 20, strip.y + 15});
+  testkit::MoveMouseTo({strip.x + 40, strip.y + 30});
+  testkit::ReleaseMouse({strip.x + 40, strip.y + 30});
   ASSERT_TRUE(Eventually([&] { return RectOf(Idle()).left == start.left + 40; }, 3));
   EXPECT_EQ(RectOf(Idle()).top, start.top + 30);
 
   // The counter, the text box and the buttons do not move it.
   const RECT moved = RectOf(Idle());
   const POINT counter{moved.left + Px(1440 + 300), moved.top + Px(360 + 120)};
-  const POINT box = standin::CentreOf(EditOf(Idle()));
+  const POINT box = testkit::CentreOf(EditOf(Idle()));
   for (POINT at : {counter, box}) {
-    standin::PressMouse(at);
-    standin::MoveMouseTo({at.x + 30, at.y + 30});
-    standin::ReleaseMouse({at.x + 30, at.y + 30});
+    testkit::PressMouse(at);
+    testkit::MoveMouseTo({at.x + 30, at.y + 30});
+    testkit::ReleaseMouse({at.x + 30, at.y + 30});
     Sleep(200);
     const RECT now = RectOf(Idle());
     EXPECT_TRUE(EqualRect(&moved, &now));
@@ -124,7 +124,7 @@ TEST_F(App, MinimizedIdleWindowStaysOnTheDesktopAndComesBack) {
   ASSERT_TRUE(Eventually([&] { return IsIconic(Idle()) != 0; }));
   Sleep(300);
   const RECT icon = RectOf(Idle());
-  standin::Screenshot().Save(standin::ProgramBeside(L"minimized.bmp"));
+  testkit::Screenshot().Save(testkit::ProgramBeside(L"minimized.bmp"));
   // Still on the screen, where the user can reach it.
   EXPECT_TRUE(IsWindowVisible(Idle()));
   EXPECT_GE(icon.left, 0);
@@ -135,7 +135,7 @@ TEST_F(App, MinimizedIdleWindowStaysOnTheDesktopAndComesBack) {
   Sleep(300);
   EXPECT_EQ(Said().size(), 1u);
   // A click on it brings it back where it was.
-  standin::ClickAt({(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2});
+  testkit::ClickAt({(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2});
   ASSERT_TRUE(Eventually([&] { return !IsIconic(Idle()); }, 3));
   const RECT back = RectOf(Idle());
   EXPECT_TRUE(EqualRect(&normal, &back));
@@ -152,7 +152,7 @@ class PositionSpy {
     wc.lpszClassName = L"RavotPositionSpy";
     RegisterClassW(&wc);
     window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
-    library_ = LoadLibraryW(standin::ProgramBeside(L"position_spy.dll").c_str());
+    library_ = LoadLibraryW(testkit::ProgramBeside(L"position_spy.dll").c_str());
     auto watch = reinterpret_cast<HOOKPROC>(GetProcAddress(library_, "WatchMoves"));
     hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, watch, library_, threadId);
   }

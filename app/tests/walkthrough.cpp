@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/tests/idle_program.h"
-#include "standin/driver.h"
-#include "standin/screenshot.h"
-#include "standin/user_input.h"
+#include "testing/driver.h"
+#include "testing/screenshot.h"
+#include "testing/user_input.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ bool Step(const char* what, bool done) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  standin::Driver client({"--room", "Lobby"});
+  testkit::Driver client({"--room", "Lobby"});
   IdleProgram app;
-  auto heard = [&](size_t n) { return standin::Eventually([&] { return client.Said("Lobby").size() >= n; }); };
+  auto heard = [&](size_t n) { return testkit::Eventually([&] { return client.Said("Lobby").size() >= n; }); };
 
   bool ok = Step("start ravot idle beside the client", app.Launch()) &&
             Step("click the splash: the load banner", app.ClickSplash() && heard(1)) &&
@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
             Step("press start: idling", (IdleProgram::Click(IdleProgram::Idle(), L"start"), heard(2))) &&
             Step("a minute passes: the minute banner", (IdleProgram::Tick(), heard(3)));
   if (ok) {
-    const std::wstring shot = argc > 1 ? std::wstring(argv[1], argv[1] + std::strlen(argv[1])) : standin::ProgramBeside(L"walkthrough.bmp");
+    const std::wstring shot = argc > 1 ? std::wstring(argv[1], argv[1] + std::strlen(argv[1])) : testkit::ProgramBeside(L"walkthrough.bmp");
     Sleep(300);  // the windows draw what changed
-    Step("save a screenshot", standin::Screenshot().Save(shot));
+    Step("save a screenshot", testkit::Screenshot().Save(shot));
     ok = Step("press stop: idling ends", (IdleProgram::Click(IdleProgram::Idle(), L"stop"), heard(4))) &&
          Step("close ravot: the close banner and the slide",
               IdleProgram::Choose(MenuEntry::CloseRavot) && app.WaitForExit(10000) && heard(5));

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "client/wait.h"
+#include "core/wait.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/client.h"
-#include "standin/test_fixture.h"
+#include "testing/fixture.h"
 
 namespace {
 
@@ -59,8 +59,9 @@ TEST_F(Chat, LineIsWrittenThenEnteredAndEmptyTextStillEntersAndEmpties) {
 
 TEST_F(Chat, ClientReceivesWindows1252Bytes) {
   client.OpenRoom("Lobby");
-  ravot::PostChatLine(L"\u00B7 rav\u00F8t idle\u00B9 \u20AC \u4E2D");
-  const std::string expected = "\xB7 rav\xF8t idle\xB9 \x80 ?";
+  // What Windows-1252 lacks is "?", never a look-alike: not "Amy", not a plain '"'.
+  ravot::PostChatLine(L"\u00B7 rav\u00F8t idle\u00B9 \u20AC \u4E2D \u0100my \uFF02hi\uFF02");
+  const std::string expected = "\xB7 rav\xF8t idle\xB9 \x80 ? ?my ?hi?";
   EXPECT_EQ(TextsSentTo("room:Lobby/input"), std::vector<std::string>{expected});
   EXPECT_EQ(client.Said("Lobby"), std::vector<std::string>{expected});
 }
@@ -102,7 +103,7 @@ TEST_F(Chat, EmptyKeywordStillSendsSpaceAndEnterAndUnknownOpensNothing) {
 
 TEST_F(Chat, PostToAHungRoomReturnsWithinTheSendLimit) {
   client.OpenRoom("Lobby");
-  client.Command({"hang", "4000"});
+  client.Hang(4000);
   const double start = ravot::MonotonicSeconds();
   ravot::PostChatLine(L"anyone?");
   const double took = ravot::MonotonicSeconds() - start;

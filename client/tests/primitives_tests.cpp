@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/client.h"
-#include "standin/test_fixture.h"
+#include "testing/fixture.h"
 
 namespace {
 

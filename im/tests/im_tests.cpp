@@ -3,7 +3,7 @@
 
 #include "client/client.h"
 #include "im/im.h"
-#include "standin/test_fixture.h"
+#include "testing/fixture.h"
 
 namespace {
 
@@ -92,12 +92,26 @@ TEST_F(InstantMessages, CheckOnlineReadsTheAnswerOnceItIsASentence) {
 
 TEST_F(InstantMessages, NotSignedOnGivesUpAtTheLimitAndClicksNothing) {
   client.Option("signedon", "0");
+  ravot::limits::ClientWindowLimit limit(1.0);
   const double start = ravot::MonotonicSeconds();
   ravot::SendInstantMessage(L"Pal One", L"x");
+  EXPECT_FALSE(ravot::CheckScreenNameOnline(L"Pal One"));
   const double took = ravot::MonotonicSeconds() - start;
-  EXPECT_GE(took, ravot::limits::kClientWindowSeconds);
-  EXPECT_LT(took, ravot::limits::kClientWindowSeconds + 2);
+  EXPECT_GE(took, 2 * 1.0);
+  EXPECT_LT(took, 2 * 1.0 + 1);
   EXPECT_TRUE(ClickedIcons().empty());
+}
+
+// The message box does not take the message (the client is busy when it comes):
+// Send is not pressed, for the box's old text would go out.
+TEST_F(InstantMessages, AMessageTheBoxDidNotTakeIsNotSent) {
+  constexpr long kBusyMs = ravot::limits::kSendMilliseconds + 600;
+  client.Misbehave("keyword", "hang-after", {WM_CHAR, kBusyMs, 13});  // busy once the window is open
+  ravot::SendInstantMessage(L"Pal One", L"hello");
+  client.Command({"ping"});  // answered once the client is awake again
+  EXPECT_TRUE(client.Record("im1/icon9").empty());
+  EXPECT_TRUE(client.SentIms().empty());
+  EXPECT_TRUE(ImWindowOpen());
 }
 
 TEST_F(InstantMessages, WithoutClientReturnAtOnce) {

@@ -25,6 +25,17 @@ TEST(ProfileValues, KeysAreWrittenInUpperCaseAndFoundInAnyCase) {
     EXPECT_EQ(FetchProfileValue(L"Away", key, file), L"r\u00F8t") << key;
 }
 
+// A key outside Windows-1252 is written with "?" for what the code page lacks,
+// never as a look-alike that names another key.
+TEST(ProfileValues, KeysOutsideWindows1252NeverBecomeLookAlikes) {
+  TempFolder folder;
+  const std::wstring file = folder / L"settings.ini";
+  StoreProfileValue(L"S", L"Amy", L"plain", file);
+  for (const wchar_t* key : {L"\u0100my", L"\uFF02my", L"\u4E2Dmy"}) StoreProfileValue(L"S", key, L"other", file);
+  EXPECT_EQ(TempFolder::Contents(file), "[S]\r\nAMY=plain\r\n?MY=other\r\n");
+  EXPECT_EQ(FetchProfileValue(L"S", L"Amy", file), L"plain");
+}
+
 TEST(ProfileValues, MissingFileSectionOrKeyReadsEmpty) {
   TempFolder folder;
   const std::wstring file = folder / L"settings.ini";

@@ -14,13 +14,13 @@ constexpr double kScreenWidth = 15360;  // 1024 pixels at 96 dots per inch
 // A window whose place is kept in twips exactly, fractions included. It records
 // "y" for every yield and "m" for every move, and the positions moved to.
 struct FakeWindow {
-  TwipsPlace place;
+  Twips place;
   std::string events;
   std::vector<double> moves;
   bool movable = true;
 
   void YieldToEvents() { events += 'y'; }
-  TwipsPlace Place() const { return place; }
+  Twips Place() const { return place; }
   double ScreenWidthTwips() const { return kScreenWidth; }
   bool MoveAlong(SlideDirection direction, double position) {
     if (!movable) return false;
@@ -35,7 +35,7 @@ TEST(RunSlide, StepsAndEndPositions) {
   struct {
     const char* what;
     SlideDirection direction;
-    TwipsPlace start;
+    Twips start;
     double firstMove;
     double end;
     int steps;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "client/wait.h"
+#include "core/wait.h"
 #include "local/local.h"
 #include "local/tests/slide_events.h"
-#include "local/twips.h"
+#include "core/twips.h"
 
 namespace ravot {
 namespace {

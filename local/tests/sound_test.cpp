@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "client/wait.h"
-#include "client/window_text.h"
+#include "core/wait.h"
+#include "core/text_convert.h"
 #include "local/local.h"
 #include "local/sound_services.h"
 #include "local/tests/temp_folder.h"
@@ -72,6 +72,20 @@ TEST(Sound, PresentFilesGoOutAsWindows1252WithThePathQuotedForMedia) {
       {"mciSendStringA", "stop \"" + path + "\""},
   };
   EXPECT_EQ(gCalls, expected);
+}
+
+// A path outside Windows-1252 never reaches the services: neither its
+// look-alike ("A" for "\u0100", a plain quotation mark for a fullwidth one) nor
+// its "?" wildcard could name the file meant.
+TEST(Sound, APathThatWindows1252CannotHoldSendsNothing) {
+  TempFolder folder;
+  folder.MakeFile(L"xAy.wav", OneSecondWave());
+  for (const wchar_t* name : {L"x\u0100y.wav", L"x\uFF02y.wav", L"x\u4E2Dy.wav"}) {
+    const std::wstring file = folder.MakeFile(name, OneSecondWave());
+    gCalls.clear();
+    AllThreeThroughRecorder(file);
+    EXPECT_TRUE(gCalls.empty()) << gCalls.size() << " calls, the first with " << gCalls.front().text;
+  }
 }
 
 TEST(Sound, TheRealServicesReturnWhileTheWavePlays) {

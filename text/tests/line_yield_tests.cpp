@@ -1,9 +1,11 @@
-// In the Windows build the long line effects let the program's windows run:
-// a message waiting for one of them is handled by the time the effect returns.
+// With the line yield set, as the program sets it, the long line effects let
+// the program's windows run: a message waiting for one of them is handled by
+// the time the effect returns.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include "core/wait.h"
 #include "text/text.h"
 
 namespace {
@@ -22,6 +24,7 @@ TEST(LineEffects, IndentAndFlipLetTheProgramsWindowsRun) {
   wc.lpszClassName = L"LineYieldTest";
   RegisterClassW(&wc);
   HWND own = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+  ravot::SetLineYield(ravot::YieldToWindows);
   for (auto effect : {ravot::IndentEachLine, ravot::FlipTextUpsideDown}) {
     g_handled = 0;
     PostMessageW(own, WM_APP, 0, 0);

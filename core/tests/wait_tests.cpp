@@ -5,7 +5,10 @@
 #include <atomic>
 #include <thread>
 
-#include "client/client.h"
+#include <cmath>
+#include <limits>
+
+#include "core/wait.h"
 
 namespace {
 
@@ -79,6 +82,59 @@ TEST(Wait, WaitForGivesUpAtItsLimitAndReturnsAsSoonAsReady) {
   start = ravot::MonotonicSeconds();
   EXPECT_TRUE(ravot::WaitFor([&] { return ++passes == 3; }, 5));
   EXPECT_LT(ravot::MonotonicSeconds() - start, 0.5);
+}
+
+TEST(Wait, DurationsWithoutAnEndOrWithoutALengthHaveAMeaning) {
+  // NaN and negative durations return at once, like zero.
+  const double start = ravot::MonotonicSeconds();
+  ravot::WaitSeconds(std::nan(""));
+  ravot::WaitSeconds(-std::numeric_limits<double>::infinity());
+  EXPECT_LT(ravot::MonotonicSeconds() - start, 0.05);
+  EXPECT_FALSE(ravot::WaitFor([] { return false; }, std::nan("")));
+  EXPECT_LT(ravot::MonotonicSeconds() - start, 0.05);
+  // Every sleep is a whole number of milliseconds, never past the longest slice:
+  // huge and infinite durations wait in slices, without overflow.
+  const DWORD longest = static_cast<DWORD>(ravot::limits::kLongestSleepSeconds * 1000);
+  const std::pair<double, DWORD> slices[] = {{std::nan(""), 0},  {-5, 0},       {0, 0},
+                                             {0.0001, 1},        {0.0105, 11},  {2.5, 2500},
+                                             {1e12, longest},    {std::numeric_limits<double>::infinity(), longest}};
+  for (const auto& [seconds, ms] : slices) EXPECT_EQ(ravot::SleepSliceMilliseconds(seconds), ms) << seconds;
+}
+
+double ThreadCpuSeconds() {
+  FILETIME created, exited, kernel, user;
+  GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+  auto seconds = [](FILETIME f) { return (static_cast<double>(f.dwHighDateTime) * 4294967296.0 + f.dwLowDateTime) / 1e7; };
+  return seconds(kernel) + seconds(user);
+}
+
+// A WM_QUIT belongs to the loop that owns the queue: a wait leaves it there,
+// and still sleeps rather than waking at once on it again and again.
+TEST(Wait, AfterAQuitMessageWaitsStillSleepAndTheQuitStaysQueued) {
+  PostQuitMessage(7);
+  int passes = 0;
+  const double cpuBefore = ThreadCpuSeconds();
+  ravot::WaitSeconds(0.3);
+  EXPECT_FALSE(ravot::WaitFor([&] { return ++passes < 0; }, 0.3));
+  const double cpu = ThreadCpuSeconds() - cpuBefore;
+  EXPECT_LT(cpu, 0.15) << "a spinning wait keeps the processor busy for the whole 0.6 s";
+  EXPECT_LT(passes, 0.3 / ravot::limits::kPollSeconds + 5);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 7u);
+}
+
+TEST(Wait, AClientWindowLimitHoldsForItsScope) {
+  EXPECT_EQ(ravot::limits::ClientWindowSeconds(), ravot::limits::kClientWindowSeconds);
+  {
+    ravot::limits::ClientWindowLimit shorter(0.2);
+    const double start = ravot::MonotonicSeconds();
+    EXPECT_FALSE(ravot::WaitFor([] { return false; }));
+    const double took = ravot::MonotonicSeconds() - start;
+    EXPECT_GE(took, 0.2);
+    EXPECT_LT(took, 0.5);
+  }
+  EXPECT_EQ(ravot::limits::ClientWindowSeconds(), ravot::limits::kClientWindowSeconds);
 }
 
 }  // namespace

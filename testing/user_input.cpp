@@ -1,8 +1,8 @@
-#include "standin/user_input.h"
+#include "testing/user_input.h"
 
 #include <vector>
 
-namespace standin {
+namespace testkit {
 
 namespace {
 
@@ -78,4 +78,4 @@ void TypeText(const std::wstring& text) {
   if (!inputs.empty()) Send(inputs);
 }
 
-}  // namespace standin
+}  // namespace testkit

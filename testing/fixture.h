@@ -3,10 +3,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "standin/driver.h"
+#include "testing/driver.h"
+#include "testing/messages.h"
 
-inline standin::Driver& SharedStandin() {
-  static standin::Driver driver;
+inline testkit::Driver& SharedStandin() {
+  static testkit::Driver driver;
   return driver;
 }
 
@@ -16,5 +17,5 @@ class WithStandin : public ::testing::Test {
     if (!client.Running()) client.Start();
     client.Reset();
   }
-  standin::Driver& client = SharedStandin();
+  testkit::Driver& client = SharedStandin();
 };

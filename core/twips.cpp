@@ -1,4 +1,4 @@
-#include "local/twips.h"
+#include "core/twips.h"
 
 #include <cmath>
 
@@ -43,6 +43,15 @@ double WindowWidthTwips(HWND window) {
 double WindowHeightTwips(HWND window) {
   const RECT rect = WindowRect(window);
   return ToTwipsY(rect.bottom - rect.top);
+}
+
+Twips WindowPlaceTwips(HWND window) {
+  return {WindowLeftTwips(window), WindowTopTwips(window), WindowWidthTwips(window), WindowHeightTwips(window)};
+}
+
+RECT ToPixels(const Twips& t) {
+  const int left = ToPixelsX(t.left), top = ToPixelsY(t.top);
+  return {left, top, left + ToPixelsX(t.width), top + ToPixelsY(t.height)};
 }
 
 }  // namespace ravot

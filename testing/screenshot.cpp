@@ -1,8 +1,8 @@
-#include "standin/screenshot.h"
+#include "testing/screenshot.h"
 
 #include <algorithm>
 
-namespace standin {
+namespace testkit {
 
 namespace {
 BITMAPINFOHEADER HeaderFor(int width, int height) {
@@ -60,4 +60,4 @@ bool Screenshot::Save(const std::wstring& path) const {
   return ok;
 }
 
-}  // namespace standin
+}  // namespace testkit

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace standin {
+namespace testkit {
 
 class Screenshot {
  public:
@@ -21,4 +21,4 @@ class Screenshot {
   std::vector<DWORD> pixels_;  // top row first, 0x00RRGGBB
 };
 
-}  // namespace standin
+}  // namespace testkit

@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include "core/twips_rect.h"
+
 namespace ravot {
 
 inline constexpr double kTwipsPerInch = 1440;
@@ -25,5 +27,10 @@ double WindowLeftTwips(HWND window);
 double WindowTopTwips(HWND window);
 double WindowWidthTwips(HWND window);
 double WindowHeightTwips(HWND window);
+Twips WindowPlaceTwips(HWND window);
+
+// A place in twips as a rectangle of whole pixels: each edge and the size are
+// rounded on their own, so equal twips sizes give equal pixel sizes.
+RECT ToPixels(const Twips& place);
 
 }  // namespace ravot

@@ -5,14 +5,16 @@
 
 #include <string>
 
-namespace standin {
+#include "core/clock.h"
+
+namespace testkit {
 
 // Waits (sleeping, not dispatching) until `ready()` holds or `seconds` pass.
 template <class Ready>
 bool Eventually(Ready ready, double seconds = 10) {
-  const DWORD start = GetTickCount();
+  const double start = ravot::MonotonicSeconds();
   while (!ready()) {
-    if (GetTickCount() - start > seconds * 1000) return false;
+    if (ravot::MonotonicSeconds() - start > seconds) return false;
     Sleep(5);
   }
   return true;
@@ -30,4 +32,4 @@ void PressKey(WORD virtualKey);
 void PressKeyWith(WORD modifier, WORD virtualKey);  // Alt+O and the like
 void TypeText(const std::wstring& text);
 
-}  // namespace standin
+}  // namespace testkit

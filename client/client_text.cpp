@@ -1,0 +1,115 @@
+// The one reader of the client's texts: window texts, captions and list items.
+// Nothing the client announces is trusted further than our buffers reach, and
+// nothing it answers can end the program.
+#include <memory>
+#include <new>
+
+#include "client/client.h"
+
+namespace ravot {
+
+namespace {
+
+using limits::kClientTextCharacters;
+
+// Up to the cap, or nothing for an answer that is no length at all.
+size_t CappedLength(LRESULT announced) {
+  if (announced <= 0) return 0;
+  const auto length = static_cast<size_t>(announced);
+  return length < kClientTextCharacters ? length : kClientTextCharacters;
+}
+
+// The text is what the window delivered: a window that announced more than it
+// gave (or lied about its length) gives what it gave, not a tail of NULs.
+size_t Delivered(LRESULT copied, size_t length) {
+  if (copied <= 0) return 0;
+  return static_cast<size_t>(copied) < length ? static_cast<size_t>(copied) : length;
+}
+
+// One list item read into a buffer of `capacity` characters plus its NUL; the
+// number of characters the answer says it copied, or -1 for no answer.
+LRESULT ReadItemInto(HWND listBox, int index, wchar_t* buffer, size_t capacity) {
+  buffer[capacity] = L'\0';
+  const auto copied = SendToClientWide(listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
+  return copied ? *copied : -1;
+}
+
+std::wstring ReadListItem(HWND listBox, int index) {
+  const auto announced = SendToClientWide(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(index));
+  if (!announced || *announced < 0 || static_cast<size_t>(*announced) > kClientTextCharacters) return {};
+  // LB_GETTEXT carries no size: the client's side measures the item again and
+  // the whole answer is copied back. Room for growth up to the slack.
+  auto capacityFor = [](size_t length) {
+    return length + (length > limits::kListItemSlackCharacters ? length : limits::kListItemSlackCharacters);
+  };
+  size_t capacity = capacityFor(static_cast<size_t>(*announced));
+  std::unique_ptr<wchar_t[]> buffer(new wchar_t[capacity + 1]);
+  LRESULT copied = ReadItemInto(listBox, index, buffer.get(), capacity);
+  if (copied > static_cast<LRESULT>(capacity)) {
+    // More than even the slack: read once more, sized for the length answered.
+    capacity = capacityFor(CappedLength(copied));
+    buffer.reset(new wchar_t[capacity + 1]);
+    copied = ReadItemInto(listBox, index, buffer.get(), capacity);
+  }
+  const size_t length = Delivered(copied, capacity);
+  if (length == 0) return {};
+  // Text from the client is Windows-1252 text; keep it within that code page.
+  return FromWindows1252(ToWindows1252(std::wstring_view(buffer.get(), length)));
+}
+
+std::wstring ReadText(HWND window) {
+  // The length is asked with the wide message: under Wine the 8-bit one waits
+  // for a busy client past any time limit (measured), the wide one does not.
+  // For a Windows-1252 text both count one character a byte; where the system
+  // converts, its answer may be larger than the text, never smaller, and the
+  // text itself is what WM_GETTEXT delivers.
+  const auto announced = SendToClientWide(window, WM_GETTEXTLENGTH);
+  if (!announced) return {};
+  const size_t length = CappedLength(*announced);
+  if (length == 0) return {};
+  std::string buffer(length + 1, '\0');
+  const auto copied = SendToClient(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+  if (!copied) return {};
+  buffer.resize(Delivered(*copied, length));
+  return FromWindows1252(buffer);
+}
+
+std::wstring ReadCaption(HWND window) {
+  if (!window) return {};
+  const size_t length = CappedLength(GetWindowTextLengthA(window));
+  if (length == 0) return {};
+  std::string buffer(length + 1, '\0');
+  buffer.resize(Delivered(GetWindowTextA(window, buffer.data(), static_cast<int>(buffer.size())), length));
+  return FromWindows1252(buffer);
+}
+
+// A buffer the system cannot give is no text.
+template <class Read>
+std::wstring Guarded(Read read) {
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    return {};
+  } catch (const std::length_error&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+std::wstring ReadWindowText(HWND window) {
+  return Guarded([&] { return ReadText(window); });
+}
+
+std::wstring ReadWindowCaption(HWND window) {
+  return Guarded([&] { return ReadCaption(window); });
+}
+
+std::wstring ReadListItemTextAt(HWND listBox, int index) {
+  if (index < 0) return {};
+  return Guarded([&] { return ReadListItem(listBox, index); });
+}
+
+std::wstring ReadListItemText(HWND listBox) { return ReadListItemTextAt(listBox, 0); }
+
+}  // namespace ravot

@@ -1,0 +1,15 @@
+#include "standin/modules.h"
+
+namespace standin {
+
+void InstallModules() {
+  InstallControlCommands();
+  InstallMisbehaviour();
+  InstallRooms();
+  InstallInstantMessages();
+  InstallMembers();
+  InstallMail();
+  InstallMenus();
+}
+
+}  // namespace standin

@@ -1,0 +1,86 @@
+// The tests' side of the stand-in client: starts the stand-in (as its own
+// process, or on a thread of the test's process), speaks its control channel,
+// and reads back what its windows received. Texts of the client are bytes
+// (Windows-1252), compared byte for byte.
+//
+// The driver cannot fool itself: it talks only to the stand-in it started, an
+// answer that says the stand-in could not do a command throws (so the test
+// fails with that answer), and so does a stand-in that has ended.
+#pragma once
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "standin/protocol.h"
+
+namespace testkit {
+
+using standin::Received;
+
+struct SentIm {
+  std::string to, message;
+};
+
+// The full path of a program built beside the running one.
+std::wstring ProgramBeside(const wchar_t* fileName);
+
+enum class StandinPlace {
+  OwnProcess,  // standin-client.exe, as the real client runs beside the program
+  OwnThread,   // a thread of the test's process, where the client's menus can be read
+};
+
+class Driver {
+ public:
+  explicit Driver(std::vector<std::string> arguments = {"--no-room"}, StandinPlace place = StandinPlace::OwnProcess);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  void Start();  // starts the stand-in and waits until it is ready
+  void Quit() noexcept;  // ends the stand-in and waits for it to end
+  bool Running() const;
+
+  // Sends one command (its words joined by tabs) and returns the answer.
+  std::string Command(const std::vector<std::string>& words);
+
+  // Closes every client child window and message box, forgets the record and
+  // every behaviour set by Option.
+  void Reset();
+  // The client stops answering for `ms`; returns once it no longer answers.
+  void Hang(DWORD ms);
+  HWND OpenRoom(const std::string& name, const std::vector<std::string>& members = {});
+  HWND Window(const std::string& tag);  // 0 when no window has the tag
+  void Option(const std::string& name, const std::string& value);
+  // "misbehave TAG KIND [NUMBER...]" (see standin/misbehaviour.h).
+  void Misbehave(const std::string& tag, const std::string& kind, std::initializer_list<long> numbers = {});
+
+  // What reached the stand-in's windows since the last Reset or ClearRecord,
+  // optionally only for windows whose tag begins with `tagPrefix` and only
+  // these messages.
+  std::vector<Received> Record(const std::string& tagPrefix = {}, std::initializer_list<UINT> messages = {});
+  void ClearRecord();
+
+  std::string Text(const std::string& tag);                // a window's text, bytes
+  void SetText(const std::string& tag, const std::string& bytes);
+  void AddItem(const std::string& tag, const std::string& bytes);
+  std::vector<std::string> Said(const std::string& room);  // the lines said in a room, without the speaker
+  std::vector<SentIm> SentIms();
+
+ private:
+  HWND FindOwnWindow(const wchar_t* className, const char* caption) const;
+  bool Owns(HWND window) const;
+
+  std::vector<std::string> arguments_;
+  StandinPlace place_;
+  HANDLE process_ = nullptr;
+  DWORD processId_ = 0;
+  std::thread thread_;
+  DWORD threadId_ = 0;
+  HWND control_ = nullptr;
+  HWND replyWindow_ = nullptr;
+};
+
+}  // namespace testkit
