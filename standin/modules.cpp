@@ -9,6 +9,8 @@ void InstallModules() {
   InstallInstantMessages();
   InstallMembers();
   InstallMail();
+  InstallMailWriting();
+  InstallConversations();
   InstallMenus();
 }
 

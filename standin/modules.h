@@ -13,7 +13,9 @@ void InstallMisbehaviour();
 void InstallRooms();
 void InstallInstantMessages();
 void InstallMembers();
-void InstallMail();
+void InstallMail();          // the mailbox and the Incoming/Saved Mail window
+void InstallMailWriting();   // Write Mail, read windows, forwarding, the Error window
+void InstallConversations(); // instant message conversation windows
 void InstallMenus();
 
 }  // namespace standin

@@ -3,6 +3,7 @@
 #include "core/own_window_text.h"
 #include "standin/children.h"
 #include "standin/commands.h"
+#include "standin/members.h"
 #include "standin/modules.h"
 #include "standin/protocol.h"
 #include "standin/registry.h"
@@ -33,7 +34,7 @@ HWND CreateInput(const std::string& tag, HWND parent) {
 HWND CreateMemberList(const std::string& tag, HWND parent, const std::vector<std::string>& members) {
   HWND list = CreateTracked(tag, "_AOL_Listbox", "", kChildStyle | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 0, 0, 10, 10,
                             parent);
-  for (const auto& m : members) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m.c_str()));
+  for (const auto& m : members) AddMemberEntry(list, m);
   return list;
 }
 

@@ -244,7 +244,7 @@ HWND BringToFront(HWND child) {
 }
 
 void AddKeyword(const std::string& prefix, std::function<void(const std::string&)> open) {
-  Keywords().emplace_back(prefix, std::move(open));
+  Keywords().emplace(Keywords().begin(), prefix, std::move(open));
 }
 
 void OpenKeyword(const std::string& typed) {

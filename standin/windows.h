@@ -32,9 +32,10 @@ void CloseChild(HWND child);
 void CloseAllChildren();
 HWND BringToFront(HWND child);
 
-// What the keyword box opens: the first handler whose prefix (compared without
-// regard to case) begins the typed keyword gets the rest of it. The client trims
-// the spaces around the keyword first.
+// What the keyword box opens: the handler whose prefix (compared without regard
+// to case) begins the typed keyword gets the rest of it; of two with the same
+// prefix, the one added last (a module installed later can take a prefix over).
+// The client trims the spaces around the keyword first.
 void AddKeyword(const std::string& prefix, std::function<void(const std::string& rest)> open);
 void OpenKeyword(const std::string& typed);
 
