@@ -4,6 +4,43 @@
 
 using testkit::Eventually;
 
+WindowSpy::WindowSpy(DWORD threadId) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"RavotWindowSpy";
+  RegisterClassW(&wc);
+  window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+  library_ = LoadLibraryW(testkit::ProgramBeside(L"position_spy.dll").c_str());
+  auto watch = reinterpret_cast<HOOKPROC>(GetProcAddress(library_, "WatchWindows"));
+  hook_ = watch ? SetWindowsHookExW(WH_CALLWNDPROCRET, watch, library_, threadId) : nullptr;
+}
+
+WindowSpy::~WindowSpy() {
+  if (hook_) UnhookWindowsHookEx(hook_);
+  DestroyWindow(window_);
+  FreeLibrary(library_);
+}
+
+std::vector<WindowSpy::Event> WindowSpy::Take(UINT what) {
+  std::vector<Event> events;
+  MSG msg;
+  while (PeekMessageW(&msg, window_, what, what, PM_REMOVE)) {
+    const auto window = reinterpret_cast<HWND>(msg.wParam);
+    events.push_back({window, msg.lParam != 0, static_cast<short>(LOWORD(msg.lParam))});
+  }
+  return events;
+}
+
+std::vector<int> WindowSpy::LeftEdges(HWND of) {
+  std::vector<int> lefts;
+  for (const Event& e : Take(WM_APP))
+    if (e.window == of) lefts.push_back(e.left);
+  return lefts;
+}
+
+std::vector<WindowSpy::Event> WindowSpy::EnableChanges() { return Take(WM_APP + 1); }
+
 void App::SetUp() {
   WithStandin::SetUp();
   client.OpenRoom("Lobby");

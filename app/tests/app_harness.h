@@ -30,6 +30,34 @@ inline std::string Minute(int minutes, const std::string& away) {
 }
 }  // namespace expected
 
+// A hook library in the program under test (position_spy.dll) reports to this
+// window every move of the program's windows and every change of their enabled
+// state, in the order they happened; the spy reads them back.
+class WindowSpy {
+ public:
+  explicit WindowSpy(DWORD threadId);  // the program's thread to watch
+  ~WindowSpy();
+  WindowSpy(const WindowSpy&) = delete;
+  WindowSpy& operator=(const WindowSpy&) = delete;
+  bool Hooked() const { return hook_ != nullptr; }
+
+  struct Event {
+    HWND window;
+    bool enabled;  // for a change of the enabled state
+    int left;      // for a move
+  };
+  // The left edges a window was moved to, in order.
+  std::vector<int> LeftEdges(HWND of);
+  // Every change of the enabled state, in order.
+  std::vector<Event> EnableChanges();
+
+ private:
+  std::vector<Event> Take(UINT what);
+  HWND window_ = nullptr;
+  HMODULE library_ = nullptr;
+  HHOOK hook_ = nullptr;
+};
+
 // Each test starts the program afresh beside a reset stand-in with the room "Lobby".
 class App : public WithStandin, protected IdleProgram {
  protected:

@@ -39,12 +39,6 @@ DWORD IdleProgram::ExitCode() const {
   return code;
 }
 
-std::wstring IdleProgram::TextIn(HWND edit) {
-  wchar_t text[512] = {};
-  SendMessageW(edit, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
-  return text;
-}
-
 void IdleProgram::Click(HWND form, const wchar_t* button) { testkit::ClickWindowCentre(Button(form, button)); }
 
 bool IdleProgram::TypeInto(HWND edit, const std::wstring& text) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "client/client.h"
+
 // The options menu's entries, in the order the keyboard walks them.
 enum class MenuEntry { Ims, Tools, HideAol, ShowAol, Credits, Minimize, CloseRavot };
 inline constexpr int kOn = 0, kOff = 1;
@@ -35,14 +37,17 @@ class IdleProgram {
   static HWND Form(const wchar_t* caption) { return FindWindowW(nullptr, caption); }
   static HWND Button(HWND form, const wchar_t* caption) { return FindWindowExW(form, nullptr, L"Button", caption); }
   static HWND EditOf(HWND form) { return FindWindowExW(form, nullptr, L"Edit", nullptr); }
-  // What a text box of the program holds (GetWindowText does not ask another program's control).
-  static std::wstring TextIn(HWND edit);
+  // What a text box of the program holds, read as the library reads the
+  // client's (GetWindowText does not ask another program's control).
+  static std::wstring TextIn(HWND edit) { return ravot::ReadWindowText(edit); }
 
   static void Click(HWND form, const wchar_t* button);
   static bool TypeInto(HWND edit, const std::wstring& text);
   // Pops up the options menu from "&opt" and picks an entry (and one of its submenu's).
   static bool Choose(MenuEntry entry, int subEntry = -1);
-  static void Tick() { PostMessageW(Idle(), WM_TIMER, 1, 0); }  // the idle window's minute timer
+  // The idle window's minute timer; returns once its handler has run (and so
+  // has posted whatever banner it posts).
+  static void Tick() { SendMessageW(Idle(), WM_TIMER, 1, 0); }
 
  private:
   PROCESS_INFORMATION process_{};

@@ -1,9 +1,6 @@
 // The splash and the idle window: banners, buttons and the minute timer.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
-
 #include "app/tests/app_harness.h"
 
 namespace {
@@ -18,7 +15,6 @@ TEST_F(App, SplashClickBringsTheStoppedIdleWindowAndPostsTheLoadBanner) {
   EXPECT_FALSE(IsWindowEnabled(Button(Idle(), L"stop")));
   EXPECT_TRUE(GetWindowLongW(Idle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   Tick();  // the timer is off after the start: nothing is posted
-  Sleep(300);
   EXPECT_EQ(Said().size(), 1u);
 }
 
@@ -30,9 +26,9 @@ TEST_F(App, IdlingPostsMinuteBannersAndStopStartBeginsAgainAtOne) {
   EXPECT_FALSE(IsWindowEnabled(Button(Idle(), L"start")));
   EXPECT_TRUE(IsWindowEnabled(Button(Idle(), L"stop")));
   Tick();
-  EXPECT_EQ(SaidWhen(3).back(), ex::Minute(1, "brb, l\xF8nch"));
+  EXPECT_EQ(Said().back(), ex::Minute(1, "brb, l\xF8nch"));
   Tick();
-  EXPECT_EQ(SaidWhen(4).back(), ex::Minute(2, "brb, l\xF8nch"));
+  EXPECT_EQ(Said().back(), ex::Minute(2, "brb, l\xF8nch"));
 
   Click(Idle(), L"stop");
   EXPECT_EQ(SaidWhen(5).back(), ex::kIdleOff);
@@ -40,7 +36,7 @@ TEST_F(App, IdlingPostsMinuteBannersAndStopStartBeginsAgainAtOne) {
   Click(Idle(), L"start");
   EXPECT_EQ(SaidWhen(6).back(), ex::kIdleOn);
   Tick();
-  EXPECT_EQ(SaidWhen(7).back(), ex::Minute(1, "brb, l\xF8nch"));
+  EXPECT_EQ(Said().back(), ex::Minute(1, "brb, l\xF8nch"));
   EXPECT_EQ(Said().size(), 7u);
 }
 
@@ -49,29 +45,37 @@ TEST_F(App, EmptyAwayMessageLeavesTwoSpacesBeforeTheDot) {
   Click(Idle(), L"start");
   SaidWhen(2);
   Tick();
-  const std::string banner = SaidWhen(3).back();
+  const std::string banner = Said().back();
   EXPECT_EQ(banner, ex::Minute(1, ""));
   EXPECT_EQ(banner.substr(banner.size() - 13), "1m  \xB7 </font>");
 }
 
+// Every change of the two buttons' enabled states is reported by the spy in
+// the program, in order: replayed from the start's states, no step leaves both
+// enabled.
 TEST_F(App, StartAndStopAreNeverBothEnabled) {
   ToIdleWindow();
   HWND start = Button(Idle(), L"start"), stop = Button(Idle(), L"stop");
-  std::atomic<bool> watching{true}, bothSeen{false};
-  std::thread watcher([&] {
-    while (watching)
-      if (IsWindowEnabled(start) && IsWindowEnabled(stop)) bothSeen = true;
-  });
+  WindowSpy spy(GetWindowThreadProcessId(Idle(), nullptr));
+  ASSERT_TRUE(spy.Hooked());
+  SendMessageW(Idle(), WM_NULL, 0, 0);  // the program loads the spy now
   for (int i = 0; i < 3; ++i) {
     Click(Idle(), L"start");
-    Eventually([&] { return IsWindowEnabled(stop) != 0; });
+    ASSERT_TRUE(Eventually([&] { return IsWindowEnabled(stop) != 0; }));
     Click(Idle(), L"stop");
-    Eventually([&] { return IsWindowEnabled(start) != 0; });
+    ASSERT_TRUE(Eventually([&] { return IsWindowEnabled(start) != 0; }));
   }
-  watching = false;
-  watcher.join();
-  EXPECT_FALSE(bothSeen);
   EXPECT_EQ(SaidWhen(7).size(), 7u);  // load, then three on/off pairs
+  bool startEnabled = true, stopEnabled = false;
+  int changes = 0;
+  for (const auto& change : spy.EnableChanges()) {
+    if (change.window == start) startEnabled = change.enabled;
+    else if (change.window == stop) stopEnabled = change.enabled;
+    else continue;
+    ++changes;
+    EXPECT_FALSE(startEnabled && stopEnabled) << "after change " << changes;
+  }
+  EXPECT_EQ(changes, 12);  // each click disables one button, then enables the other
 }
 
 // The one test that waits for the real timer: the first banner comes a minute

@@ -37,11 +37,14 @@ TEST_F(App, ImSwitchWhileNotSignedOnKeepsTheProgramUsable) {
   client.Option("signedon", "0");
   ToIdleWindow();
   Choose(MenuEntry::Ims, kOn);
-  Sleep(500);
+  // The keyword went out: the program now waits for the window that never comes.
+  ASSERT_TRUE(Eventually([&] { return client.Record("keyword", {WM_CHAR}).size() == 2; }));
+  const double waitingSince = client.Record("keyword", {WM_CHAR}).back().time;
   Click(Idle(), L"start");  // handled inside the wait
   EXPECT_EQ(SaidWhen(2, 3).back(), ex::kIdleOn);
   // After the limit the menu works again.
-  Sleep(16000);
+  const double limit = ravot::limits::kClientWindowSeconds;
+  ASSERT_TRUE(Eventually([&] { return ravot::MonotonicSeconds() - waitingSince > limit; }, limit + 1));
   Choose(MenuEntry::Tools, kAdvertise);
   EXPECT_EQ(SaidWhen(3).back(), ex::kAdvertise);
   EXPECT_TRUE(client.SentIms().empty());
@@ -66,9 +69,7 @@ TEST_F(App, CreditsShowAnInformationBox) {
   GetWindowThreadProcessId(box, &pid);
   EXPECT_EQ(pid, ProcessId());
   HWND text = FindWindowExW(box, FindWindowExW(box, nullptr, L"Static", nullptr), L"Static", nullptr);
-  wchar_t words[512] = {};
-  GetWindowTextW(text, words, 512);
-  EXPECT_NE(std::wstring(words).find(L"Thanks"), std::wstring::npos);
+  EXPECT_NE(TextIn(text).find(L"Thanks"), std::wstring::npos);
   testkit::PressKey(VK_RETURN);
   EXPECT_TRUE(Eventually([&] { return !FindWindowW(L"#32770", L"credits"); }));
 }

@@ -141,48 +141,14 @@ TEST_F(App, MinimizedIdleWindowStaysOnTheDesktopAndComesBack) {
   EXPECT_TRUE(EqualRect(&normal, &back));
 }
 
-// The exit slide is followed by a hook library in the program: every move of
-// the idle window is reported here, so each of the slide's steps is seen.
-class PositionSpy {
- public:
-  explicit PositionSpy(DWORD threadId) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"RavotPositionSpy";
-    RegisterClassW(&wc);
-    window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
-    library_ = LoadLibraryW(testkit::ProgramBeside(L"position_spy.dll").c_str());
-    auto watch = reinterpret_cast<HOOKPROC>(GetProcAddress(library_, "WatchMoves"));
-    hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, watch, library_, threadId);
-  }
-  ~PositionSpy() {
-    UnhookWindowsHookEx(hook_);
-    DestroyWindow(window_);
-    FreeLibrary(library_);
-  }
-  bool Hooked() const { return hook_ != nullptr; }
-  // The left edges the window was moved to, in order.
-  std::vector<int> LeftEdges(HWND of) {
-    std::vector<int> lefts;
-    MSG msg;
-    while (PeekMessageW(&msg, window_, WM_APP, WM_APP, PM_REMOVE))
-      if (reinterpret_cast<HWND>(msg.wParam) == of) lefts.push_back(static_cast<short>(LOWORD(msg.lParam)));
-    return lefts;
-  }
-
- private:
-  HWND window_ = nullptr;
-  HMODULE library_ = nullptr;
-  HHOOK hook_ = nullptr;
-};
-
+// The exit slide is followed by the spy in the program: every move of the
+// idle window is reported here, so each of the slide's steps is seen.
 TEST_F(App, CloseRavotSlidesOffTheRightEdgeAndEndsLeavingTheClientHidden) {
   ToIdleWindow();
   HWND idle = Idle();
   Choose(MenuEntry::HideAol);
   ASSERT_TRUE(Eventually([&] { return client.Command({"visible", "frame"}) == "0"; }));
-  PositionSpy spy(GetWindowThreadProcessId(idle, nullptr));
+  WindowSpy spy(GetWindowThreadProcessId(idle, nullptr));
   ASSERT_TRUE(spy.Hooked());
   SendMessageW(idle, WM_NULL, 0, 0);  // the program loads the spy now, before the slide
   const int start = RectOf(idle).left;

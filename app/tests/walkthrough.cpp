@@ -11,21 +11,14 @@
 #include <string>
 
 #include "app/tests/idle_program.h"
+#include "core/text_convert.h"
 #include "testing/driver.h"
 #include "testing/screenshot.h"
 #include "testing/user_input.h"
 
 namespace {
 
-std::string Utf8From1252(const std::string& bytes) {
-  std::wstring wide(bytes.size(), L'\0');
-  wide.resize(static_cast<size_t>(
-      MultiByteToWideChar(1252, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), static_cast<int>(wide.size()))));
-  std::string utf8(wide.size() * 3, '\0');
-  utf8.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
-                                                      static_cast<int>(utf8.size()), nullptr, nullptr)));
-  return utf8;
-}
+std::string Utf8From1252(const std::string& bytes) { return ravot::ToUtf8(ravot::FromWindows1252(bytes)); }
 
 bool Step(const char* what, bool done) {
   std::printf("%-44s %s\n", what, done ? "ok" : "FAILED");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/own_window_text.h"
 #include "local/local.h"
 #include "local/tests/temp_folder.h"
 
@@ -82,18 +83,10 @@ class ControlFiles : public ::testing::Test {
   static Items ItemsOf(HWND control, const ItemControl& kind) {
     Items items;
     const auto count = SendMessageW(control, kind.count, 0, 0);
-    for (int i = 0; i < count; ++i) {
-      std::wstring text(static_cast<size_t>(SendMessageW(control, kind.textLength, i, 0)) + 1, L'\0');
-      text.resize(static_cast<size_t>(SendMessageW(control, kind.text, i, reinterpret_cast<LPARAM>(text.data()))));
-      items.push_back(text);
-    }
+    for (int i = 0; i < count; ++i) items.push_back(OwnListItemText(control, i, kind.textLength, kind.text));
     return items;
   }
-  static std::wstring TextOf(HWND textBox) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(textBox)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(textBox, text.data(), static_cast<int>(text.size()))));
-    return text;
-  }
+  static std::wstring TextOf(HWND textBox) { return OwnWindowText<wchar_t>(textBox); }
 
   TempFolder folder_;
   HWND parent_ = nullptr;
