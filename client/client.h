@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "client/send.h"
@@ -42,6 +43,9 @@ std::wstring ReadWindowText(HWND window);  // WM_GETTEXTLENGTH, then WM_GETTEXT
 // list does not have, or an item announcing more than the cap, reads as empty.
 std::wstring ReadListItemTextAt(HWND listBox, int index);
 std::wstring ReadListItemText(HWND listBox);  // its first entry
+// The same item, telling whether the client answered: nothing when a message
+// went unanswered (an index the list lacks is answered, with an empty text).
+std::optional<std::wstring> TryReadListItemTextAt(HWND listBox, int index);
 
 // For the library's own operations: the commands above, telling whether the
 // client answered every message they sent. An operation stops at its first

@@ -27,16 +27,16 @@ size_t Delivered(LRESULT copied, size_t length) {
 }
 
 // One list item read into a buffer of `capacity` characters plus its NUL; the
-// number of characters the answer says it copied, or -1 for no answer.
-LRESULT ReadItemInto(HWND listBox, int index, wchar_t* buffer, size_t capacity) {
+// number of characters the answer says it copied, or nothing for no answer.
+std::optional<LRESULT> ReadItemInto(HWND listBox, int index, wchar_t* buffer, size_t capacity) {
   buffer[capacity] = L'\0';
-  const auto copied = SendToClientWide(listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
-  return copied ? *copied : -1;
+  return SendToClientWide(listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
 }
 
-std::wstring ReadListItem(HWND listBox, int index) {
+std::optional<std::wstring> ReadListItem(HWND listBox, int index) {
   const auto announced = SendToClientWide(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(index));
-  if (!announced || *announced < 0 || static_cast<size_t>(*announced) > kClientTextCharacters) return {};
+  if (!announced) return std::nullopt;
+  if (*announced < 0 || static_cast<size_t>(*announced) > kClientTextCharacters) return std::wstring();
   // LB_GETTEXT carries no size: the client's side measures the item again and
   // the whole answer is copied back. Room for growth up to the slack.
   auto capacityFor = [](size_t length) {
@@ -44,15 +44,16 @@ std::wstring ReadListItem(HWND listBox, int index) {
   };
   size_t capacity = capacityFor(static_cast<size_t>(*announced));
   std::unique_ptr<wchar_t[]> buffer(new wchar_t[capacity + 1]);
-  LRESULT copied = ReadItemInto(listBox, index, buffer.get(), capacity);
-  if (copied > static_cast<LRESULT>(capacity)) {
+  auto copied = ReadItemInto(listBox, index, buffer.get(), capacity);
+  if (copied && *copied > static_cast<LRESULT>(capacity)) {
     // More than even the slack: read once more, sized for the length answered.
-    capacity = capacityFor(CappedLength(copied));
+    capacity = capacityFor(CappedLength(*copied));
     buffer.reset(new wchar_t[capacity + 1]);
     copied = ReadItemInto(listBox, index, buffer.get(), capacity);
   }
-  const size_t length = Delivered(copied, capacity);
-  if (length == 0) return {};
+  if (!copied) return std::nullopt;
+  const size_t length = Delivered(*copied, capacity);
+  if (length == 0) return std::wstring();
   // Text from the client is Windows-1252 text; keep it within that code page.
   return FromWindows1252(ToWindows1252(std::wstring_view(buffer.get(), length)));
 }
@@ -85,13 +86,13 @@ std::wstring ReadCaption(HWND window) {
 
 // A buffer the system cannot give is no text.
 template <class Read>
-std::wstring Guarded(Read read) {
+auto Guarded(Read read) -> decltype(read()) {
   try {
     return read();
   } catch (const std::bad_alloc&) {
-    return {};
+    return std::wstring();
   } catch (const std::length_error&) {
-    return {};
+    return std::wstring();
   }
 }
 
@@ -105,9 +106,14 @@ std::wstring ReadWindowCaption(HWND window) {
   return Guarded([&] { return ReadCaption(window); });
 }
 
-std::wstring ReadListItemTextAt(HWND listBox, int index) {
-  if (index < 0) return {};
+std::optional<std::wstring> TryReadListItemTextAt(HWND listBox, int index) {
+  if (!listBox) return std::nullopt;
+  if (index < 0) return std::wstring();
   return Guarded([&] { return ReadListItem(listBox, index); });
+}
+
+std::wstring ReadListItemTextAt(HWND listBox, int index) {
+  return TryReadListItemTextAt(listBox, index).value_or(std::wstring());
 }
 
 std::wstring ReadListItemText(HWND listBox) { return ReadListItemTextAt(listBox, 0); }
