@@ -8,6 +8,7 @@
 #include "standin/protocol.h"
 #include "standin/registry.h"
 #include "standin/state.h"
+#include "standin/styled_view.h"
 #include "standin/windows.h"
 
 namespace standin {
@@ -22,9 +23,9 @@ void LayOutRoom(HWND room);
 
 const ChildKind kRoom{.enter = RoomEnter, .layOut = LayOutRoom};
 
+// What was said, shown as the room sees it (standin/styled_view.h).
 HWND CreateView(const std::string& tag, HWND parent) {
-  return CreateTracked(tag, "RICHCNTL", "", kChildStyle | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
-                       0, 0, 10, 10, parent);
+  return CreateStyledView(tag, parent, kChildStyle | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY);
 }
 
 HWND CreateInput(const std::string& tag, HWND parent) {
@@ -133,6 +134,7 @@ std::string OpenRoomCommand(const Words& args, HWND (*open)(const std::string&))
 }  // namespace
 
 void InstallRooms() {
+  InstallStyledViewCommands();
   AddCommand("room", [](const Words& args) {
     const std::string name = Utf8To1252(Arg(args, 0));
     if (name.empty()) throw CommandError("a room needs a name");
