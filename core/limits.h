@@ -24,6 +24,13 @@ inline constexpr double kClientWindowSeconds = 15.0;
 // does not yield, so its limit is short.
 inline constexpr double kPopupMenuSeconds = 2.0;
 
+// A check box of the client is clicked until it reads checked. After each click
+// it is given this long to read checked before it is clicked again (the click
+// is posted, so the client handles it some time later), and it is clicked at
+// most this many times; a box that never reads checked is then left alone.
+inline constexpr double kCheckBoxSettleSeconds = 0.2;
+inline constexpr int kCheckBoxClicks = 6;
+
 // The most characters read from one text or list item of the client. A text
 // that announces more is read up to this many; a chat view or a mail of a few
 // hundred kilobytes still comes back whole.
@@ -34,6 +41,17 @@ inline constexpr std::size_t kClientTextCharacters = std::size_t{1} << 20;
 // measured again on the client's side and copied back whole, so an item that
 // grew between the two messages must still fit.
 inline constexpr std::size_t kListItemSlackCharacters = std::size_t{64} << 10;
+
+// A deleting mail walk shows its progress in the caller's window at most once
+// in this interval (five times a second): often enough to see it move, seldom
+// enough for the eye to follow each figure.
+inline constexpr double kProgressCaptionSeconds = 0.2;
+
+// A deleting mail walk that finds the list changed under it (a mail arrived,
+// the user deleted one) reads the list again and goes on by its rule; when it
+// finds the list changed this many times in a row without a mail deleted in
+// between, it stops.
+inline constexpr int kMailWalkRereads = 3;
 
 namespace detail {
 inline double clientWindowSeconds = kClientWindowSeconds;

@@ -12,25 +12,65 @@
 namespace ravot {
 
 // ---- The mailbox and its tab pages --------------------------------------------
+// The mailbox is the front-most "AOL Child" of the client whose first
+// "_AOL_TabControl" holds an "_AOL_TabPage"; a page's mail list is the first
+// "_AOL_Tree" of the first, second or third page. A mailbox with fewer pages
+// answers for a missing page as if no mailbox were open. Each item of a list is
+// one mail: a mail list item (mail/mail_items.h). The seventh "_AOL_Icon" of
+// the mailbox deletes the selected mail of the first page.
+//
+// The deleting walks read the first page's list once, decide from what they
+// read, and delete from the top down; before each press of the delete icon they
+// read the mail at that index again and, when the list has changed meanwhile (a
+// mail arrived, the user deleted one), read it all again and go on by the same
+// rule, so that no mail is deleted that the rule does not pick. A press after
+// which the mail is still there (the client asked first, or the icon is another
+// button) ends the walk. Senders are compared in small letters, subjects and
+// the duplicates' senders exactly; a subject is compared without its NULs.
 
-HWND LocateMailbox();
-int CountFirstTabMail();
+HWND LocateMailbox();  // 0 when none is open
+int CountFirstTabMail();  // the page's count as the client answers it; 0 without the page
 int CountSecondTabMail();
 int CountThirdTabMail();
+// Selects the mail and posts Enter (key down, key up) to the list, so the
+// client opens it in a read window; nothing for an index not in the list.
 void OpenFirstTabMail(int index);
 void OpenSecondTabMail(int index);
 void OpenThirdTabMail(int index);
+// Appends the subject of each mail, in order, to the caller's list box.
 void ListFirstTabSubjects(HWND listBox);
 void ListSecondTabSubjects(HWND listBox);
 void ListThirdTabSubjects(HWND listBox);
+// A mail's sender, and its subject without NULs; empty for an index not in the list.
 std::wstring ReadFirstTabSender(int index);
 std::wstring ReadFirstTabSubject(int index);
+// Selects the mail and presses the delete icon; nothing for an index not in the list.
 void DeleteFirstTabMail(int index);
+// Deletes every mail whose sender is the screen name, letter case aside. A mail
+// without a sender is never the screen name's, so an empty name deletes nothing.
 void DeleteMailFromSender(const std::wstring& screenName);
+// Goes down the list as far as the first mail without a sender, which ends the
+// walk, and deletes every mail on the way whose sender is not the screen name,
+// letter case aside; the mails below the one without a sender are kept. An
+// empty name is nobody's, so every mail above that one is deleted.
 void DeleteMailNotFromSender(const std::wstring& screenName);
+// Deletes the repeated mails: of the mails with the same sender and the same
+// subject (letter case counts), the highest in the list is kept and every one
+// below it deleted. The first mail without a sender ends the search for
+// originals: it is kept, and below it a mail is deleted only when it repeats
+// one above it. With showProgress the caption of the progress window shows the
+// two mails compared, from "Now checking #0 for match with #1" (indexes from 0)
+// on, at most every limits::kProgressCaptionSeconds, and its own caption is back
+// when the walk ends, however it ends; without it the window is never touched.
+// A list of fewer than two mails is left, and the window with it.
 void DeleteDuplicateMail(HWND progressWindow, bool showProgress);
 
 // ---- The Incoming/Saved Mail window ----------------------------------------------
+// The "AOL Child" of the client captioned exactly "Incoming/Saved Mail" (a
+// caption with more in it is another window); its first "_AOL_Tree" is its mail
+// list, its fourth "_AOL_Icon" deletes the selected mail. The operations are
+// those of the mailbox's first page, with these differences: the subjects listed
+// lose their NULs too, and the progress caption reads "Checking #0 with #1".
 
 int CountSavedMail();
 void OpenSavedMail(int index);
@@ -38,6 +78,7 @@ void DeleteSavedMail(int index);
 void ListSavedMailSubjects(HWND listBox);
 std::wstring ReadSavedMailSender(int index);
 std::wstring ReadSavedMailSubject(int index);
+// The rule of DeleteDuplicateMail, on this window's list.
 void DeleteDuplicateSavedMail(HWND progressWindow, bool showProgress);
 
 // ---- Writing and forwarding mail, the Error window -----------------------------

@@ -1,0 +1,218 @@
+// The member window: found by its shape, opened from the member list, its check
+// box clicked until it reads checked, closed; and the limits of those waits.
+#include <gtest/gtest.h>
+
+#include "client/client.h"
+#include "members/members.h"
+#include "members/tests/member_test_support.h"
+#include "testing/fixture.h"
+
+namespace {
+
+using membertest::MemberWindows;
+using membertest::Responsiveness;
+using membertest::Sent;
+using testkit::MessagesAre;
+
+class MemberWindow : public WithStandin {
+ protected:
+  // The room of the tests, the user second in it, and the welcome window.
+  void OpenLobby() {
+    client.Command({"welcome"});  // "Welcome, Guest Zop!"
+    client.OpenRoom("Lobby", {"Pal One", "Guest Zop", "Pal Three"});
+  }
+  // Waits until the window the stand-in tagged is gone (WM_CLOSE is posted: the
+  // client handles it after the operation has returned).
+  bool ClosedSoon(const std::string& tag) {
+    return ravot::WaitFor([&] { return !client.Window(tag); }, 5);
+  }
+  std::vector<std::string> OpenedFor() {
+    std::vector<std::string> names;
+    for (const auto& w : MemberWindows(client)) names.push_back(w.name);
+    return names;
+  }
+};
+
+TEST_F(MemberWindow, IsRecognisedByItsShapeAndTheFrontMostIsTaken) {
+  client.OpenRoom("Lobby", {"Pal One"});
+  EXPECT_EQ(ravot::LocateMemberWindow(), nullptr);  // a chat room is none
+  HWND back = standin::ParseHandle(client.Command({"memberwindow", "Back One"}));
+  // Windows in front of it that lack one part of the shape are passed over.
+  for (const char* lacking : {"checkbox", "static", "glyph", "icon2"}) {
+    client.Command({"memberwindow", "Pal One", lacking});
+    EXPECT_EQ(ravot::LocateMemberWindow(), back) << "without " << lacking;
+  }
+  HWND front = standin::ParseHandle(client.Command({"memberwindow", "Front One"}));
+  EXPECT_EQ(ravot::LocateMemberWindow(), front);
+  EXPECT_TRUE(Sent(client).empty());  // found by looking, nothing sent
+}
+
+TEST_F(MemberWindow, MarkOpensTheEntrysWindowClicksUntilCheckedAndClosesIt) {
+  struct Case {
+    int clicksToCheck, openDelayMs;
+  };
+  for (const Case c : {Case{1, 0}, Case{3, 300}}) {
+    SCOPED_TRACE(c.clicksToCheck);
+    client.Reset();
+    client.Option("checkbox-clicks", std::to_string(c.clicksToCheck));
+    client.Option("member-window-delay", std::to_string(c.openDelayMs));
+    OpenLobby();
+    ravot::MarkRoomMemberAt(2);  // the last entry
+    EXPECT_TRUE(MessagesAre(Sent(client, "room:Lobby"), {{"room:Lobby/list", LB_GETCOUNT},
+                                                          {"room:Lobby/list", LB_SETCURSEL, 2},
+                                                          {"room:Lobby/list", WM_LBUTTONDBLCLK, 0, 0}}));
+    // Each click is a press and a release; once the box reads checked it is
+    // not clicked again.
+    std::vector<testkit::Expected> clicks;
+    for (int i = 0; i < c.clicksToCheck; ++i) {
+      clicks.push_back({"member1/check", WM_LBUTTONDOWN, 0, 0});
+      clicks.push_back({"member1/check", WM_LBUTTONUP, 0, 0});
+    }
+    EXPECT_TRUE(MessagesAre(client.Record("member1/check", {WM_LBUTTONDOWN, WM_LBUTTONUP}), clicks));
+    EXPECT_TRUE(ClosedSoon("member1"));
+    const auto windows = MemberWindows(client);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].name, "Pal Three");
+    EXPECT_TRUE(windows[0].checked);
+    EXPECT_TRUE(MessagesAre(client.Record("member1", {WM_CLOSE}), {{"member1", WM_CLOSE, 0, 0}}));
+  }
+}
+
+TEST_F(MemberWindow, AMemberWindowAlreadyInFrontIsTheOneClicked) {
+  client.Option("member-window-delay", "400");  // the client is slow to open the new one
+  OpenLobby();
+  client.Command({"memberwindow", "Someone Else"});
+  ravot::MarkRoomMemberAt(0);
+  EXPECT_TRUE(ClosedSoon("member1"));
+  EXPECT_EQ(client.Record("member1/check", {WM_LBUTTONUP}).size(), 1u);
+  // Pal One's window opens later, and is left alone.
+  EXPECT_TRUE(ravot::WaitFor([&] { return client.Window("member2") != nullptr; }, 5));
+  const auto windows = MemberWindows(client);
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_TRUE(windows[0].checked);
+  EXPECT_EQ(windows[1].name, "Pal One");
+  EXPECT_FALSE(windows[1].checked);
+  EXPECT_TRUE(windows[1].open);
+}
+
+// A box that reads checked at once is not clicked off again: the window is
+// closed with the member still marked.
+TEST_F(MemberWindow, ABoxThatReadsCheckedAtOnceIsLeftCheckedAndTheWindowClosed) {
+  client.Option("member-window-delay", "400");
+  OpenLobby();
+  client.Command({"memberwindow", "Pal One"});
+  HWND box = client.Window("member1/check");
+  PostMessageA(box, WM_LBUTTONDOWN, 0, 0);  // marked by hand before
+  PostMessageA(box, WM_LBUTTONUP, 0, 0);
+  ASSERT_TRUE(ravot::WaitFor([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) != 0; }, 5));
+  client.ClearRecord();
+  ravot::MarkRoomMemberAt(0);
+  EXPECT_TRUE(ClosedSoon("member1"));
+  EXPECT_TRUE(client.Record("member1/check", {WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
+  ASSERT_FALSE(MemberWindows(client).empty());
+  EXPECT_TRUE(MemberWindows(client)[0].checked);
+}
+
+TEST_F(MemberWindow, AnIndexOutsideTheListOrNoRoomSendsNothingFurther) {
+  OpenLobby();
+  struct Case {
+    int index;
+    std::vector<testkit::Expected> sent;
+  };
+  const Case cases[] = {{3, {{"room:Lobby/list", LB_GETCOUNT}}},
+                        {1000, {{"room:Lobby/list", LB_GETCOUNT}}},
+                        {-1, {}}};  // below 0 needs no count
+  for (const auto& c : cases) {
+    client.ClearRecord();
+    ravot::MarkRoomMemberAt(c.index);
+    EXPECT_TRUE(MessagesAre(Sent(client), c.sent)) << c.index;
+  }
+  client.Reset();
+  client.Command({"welcome"});
+  ravot::MarkRoomMemberAt(0);
+  ravot::MarkRoomMember(L"Pal One");
+  EXPECT_TRUE(Sent(client).empty());
+  EXPECT_TRUE(MemberWindows(client).empty());
+}
+
+TEST_F(MemberWindow, MarkByNameIgnoresLetterCaseButNeverMarksTheOwnName) {
+  struct Case {
+    std::wstring asked;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {
+      {L"pAL tHREE", {"Pal Three"}},
+      {L"twin", {"TWIN"}},  // the first in list order of two that differ in case only
+      {L"Guest Zop", {}},
+      {L"GUEST ZOP", {}},
+      {L"Pal", {}},
+  };
+  for (const auto& c : cases) {
+    client.Reset();
+    client.Command({"welcome"});
+    client.OpenRoom("Lobby", {"Pal One", "Guest Zop", "TWIN", "Pal Three", "Twin"});
+    ravot::MarkRoomMember(c.asked);
+    EXPECT_EQ(OpenedFor(), c.opened);
+    if (!c.opened.empty()) {
+      EXPECT_TRUE(ClosedSoon("member1"));
+    }
+    EXPECT_EQ(client.Record("room:Lobby/list", {LB_SETCURSEL}).size(), c.opened.size());
+  }
+}
+
+// At a limit the operation stops, sends nothing further (no close), and the
+// program's own windows were handled meanwhile.
+TEST_F(MemberWindow, LimitsEndTheWaitsQuietlyAndTheProgramStaysResponsive) {
+  struct Case {
+    const char* option;
+    const char* value;
+  };
+  constexpr double kLimit = 1.0;
+  for (const Case c : {Case{"member-window", "0"}, Case{"checkbox-clicks", "0"}}) {
+    SCOPED_TRACE(c.option);
+    client.Reset();
+    client.Option(c.option, c.value);
+    OpenLobby();
+    ravot::limits::ClientWindowLimit limit(kLimit);
+    Responsiveness own(200);
+    const double start = ravot::MonotonicSeconds();
+    ravot::MarkRoomMemberAt(0);
+    const double returnedAt = ravot::MonotonicSeconds();
+    EXPECT_GE(returnedAt - start, kLimit);
+    EXPECT_LT(returnedAt - start, kLimit + 0.5);
+    EXPECT_TRUE(own.HandledDuringTheWait(returnedAt));
+    client.Command({"ping"});
+    EXPECT_TRUE(client.Record("member", {WM_CLOSE}).empty());
+    EXPECT_LE(client.Record("member1/check", {WM_LBUTTONUP}).size(),
+              static_cast<size_t>(ravot::limits::kCheckBoxClicks));
+  }
+}
+
+TEST_F(MemberWindow, ABoxThatNeverReadsCheckedIsClickedAFixedNumberOfTimes) {
+  client.Option("checkbox-clicks", "0");
+  OpenLobby();
+  ravot::limits::ClientWindowLimit limit(10);
+  const double start = ravot::MonotonicSeconds();
+  ravot::MarkRoomMemberAt(1);
+  const double took = ravot::MonotonicSeconds() - start;
+  constexpr int kClicks = ravot::limits::kCheckBoxClicks;
+  EXPECT_LT(took, kClicks * ravot::limits::kCheckBoxSettleSeconds + 1);
+  client.Command({"ping"});
+  EXPECT_EQ(client.Record("member1/check", {WM_LBUTTONUP}).size(), static_cast<size_t>(kClicks));
+  EXPECT_TRUE(client.Record("member1", {WM_CLOSE}).empty());
+  const auto windows = MemberWindows(client);
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0].name, "Guest Zop");  // by index, the own name too
+  EXPECT_TRUE(windows[0].open);
+}
+
+TEST_F(MemberWindow, WithoutClientReturnAtOnce) {
+  client.Quit();
+  const double start = ravot::MonotonicSeconds();
+  EXPECT_EQ(ravot::LocateMemberWindow(), nullptr);
+  ravot::MarkRoomMemberAt(0);
+  ravot::MarkRoomMember(L"Pal One");
+  EXPECT_LT(ravot::MonotonicSeconds() - start, 0.1);
+}
+
+}  // namespace
