@@ -1,0 +1,249 @@
+// The deleting walks. Each reads the list once (two messages a mail), decides
+// in one pass over what it read which mails its rule deletes, and deletes them
+// from the top down. Before each press of the delete icon it reads the mail at
+// that index again, so that it never deletes a mail it did not mean: when the
+// list has changed meanwhile it reads it again and goes on by the same rule.
+// After each press it makes sure the mail went; a press that deleted nothing
+// ends the walk.
+#include <algorithm>
+#include <functional>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+#include "client/client.h"
+#include "mail/mail_items.h"
+#include "mail/mail_list.h"
+#include "text/lower_case.h"
+
+namespace ravot::mail_list {
+
+namespace {
+
+using Items = std::vector<std::wstring>;
+
+// A mail the rule deletes, by its index in the list as read, and the index of
+// the mail it was found to repeat (the duplicate walks show both).
+struct Pick {
+  int index;
+  int repeats = 0;
+};
+using Picks = std::vector<Pick>;  // ascending by index
+using Rule = std::function<Picks(const Items&)>;
+
+// The caller's progress window while a walk runs: its caption shows the two
+// mails compared, at most once every limits::kProgressCaptionSeconds, and the
+// caption it had is back when the walk ends, however it ends. A walk without
+// progress never touches the window.
+class ProgressCaption {
+ public:
+  ProgressCaption(HWND window, bool show, ProgressWords words) : window_(show ? window : nullptr), words_(words) {}
+  ~ProgressCaption() {
+    if (remembered_) SetWindowTextW(window_, saved_.c_str());
+  }
+  ProgressCaption(const ProgressCaption&) = delete;
+  ProgressCaption& operator=(const ProgressCaption&) = delete;
+
+  void Show(int i, int j) {
+    if (!window_) return;
+    const double now = MonotonicSeconds();
+    if (remembered_ && now - shownAt_ < limits::kProgressCaptionSeconds) return;
+    if (!remembered_) saved_ = OwnWindowText<wchar_t>(window_);
+    remembered_ = true;
+    shownAt_ = now;
+    const std::wstring caption =
+        words_.before + std::to_wstring(i) + words_.between + std::to_wstring(j);
+    SetWindowTextW(window_, caption.c_str());
+  }
+
+ private:
+  HWND window_;
+  ProgressWords words_;
+  bool remembered_ = false;
+  double shownAt_ = 0;
+  std::wstring saved_;
+};
+
+// The first `count` mails of the list, or nothing when the client did not answer.
+std::optional<Items> ReadItems(HWND tree, int count, ProgressCaption& progress) {
+  Items items;
+  for (int index = 0; index < count; ++index) {
+    YieldToWindows();
+    // Each mail read is compared with those before it.
+    if (index > 0) progress.Show(0, index);
+    auto item = TryReadListItemTextAt(tree, index);
+    if (!item) return std::nullopt;
+    items.push_back(std::move(*item));
+  }
+  return items;
+}
+
+// The whole list.
+std::optional<Items> ReadList(HWND tree, ProgressCaption& progress) {
+  const auto count = SendToClient(tree, LB_GETCOUNT);
+  if (!count) return std::nullopt;
+  return ReadItems(tree, static_cast<int>(*count), progress);
+}
+
+enum class Press { Deleted, ListChanged, NoAnswer };
+
+// Selects the mail at `at` (known to be items[at]) and presses the delete icon,
+// then sees whether the list is now what it should be: one mail shorter, the
+// mail after it (or, for the last, the one before it) in its place. Otherwise
+// the list has changed in some other way as well.
+Press SelectAndPress(const MailList& list, const Items& items, int at) {
+  if (!SendToClient(list.tree, LB_SETCURSEL, static_cast<WPARAM>(at))) return Press::NoAnswer;
+  YieldToWindows();
+  if (!TryClickWindow(list.deleteIcon)) return Press::NoAnswer;
+  YieldToWindows();
+  const auto count = SendToClient(list.tree, LB_GETCOUNT);
+  if (!count) return Press::NoAnswer;
+  const int expected = static_cast<int>(items.size()) - 1;
+  if (*count != expected) return Press::ListChanged;
+  const int neighbour = at < expected ? at : at - 1;
+  if (neighbour < 0) return Press::Deleted;  // the list is empty now
+  const auto now = TryReadListItemTextAt(list.tree, neighbour);
+  if (!now) return Press::NoAnswer;
+  return *now == items[neighbour < at ? neighbour : at + 1] ? Press::Deleted : Press::ListChanged;
+}
+
+// How many mails of the list read exactly so.
+long Occurrences(const Items& items, const std::wstring& mail) { return std::count(items.begin(), items.end(), mail); }
+
+enum class Round { AllDeleted, Stop, ChangedBeforePress, ChangedWithPress };
+
+// Deletes the picks from the top down, keeping `items` as the list now stands.
+// `deleted` counts the mails deleted.
+Round DeletePicks(const MailList& list, const Picks& picks, Items& items, ProgressCaption& progress, int& deleted) {
+  int done = 0;        // picks deleted so far
+  int checkedAt = -1;  // the index whose mail was read just after a press, as expected
+  for (const Pick& pick : picks) {
+    const int at = pick.index - done;
+    if (at != checkedAt) {
+      const auto now = TryReadListItemTextAt(list.tree, at);
+      if (!now) return Round::Stop;
+      if (*now != items[at]) return Round::ChangedBeforePress;
+    }
+    // Every pick above the repeated mail is deleted by now.
+    const auto above = std::lower_bound(picks.begin(), picks.end(), pick.repeats,
+                                        [](const Pick& p, int index) { return p.index < index; });
+    progress.Show(pick.repeats - static_cast<int>(above - picks.begin()), at);
+    switch (SelectAndPress(list, items, at)) {
+      case Press::NoAnswer:
+        return Round::Stop;
+      case Press::ListChanged: {
+        auto fresh = ReadList(list.tree, progress);
+        if (!fresh) return Round::Stop;
+        // The mail itself must be gone, not only some mail: a new one may have
+        // arrived in the same moment.
+        if (Occurrences(*fresh, items[at]) >= Occurrences(items, items[at])) return Round::Stop;
+        items = std::move(*fresh);
+        ++deleted;
+        return Round::ChangedWithPress;
+      }
+      case Press::Deleted:
+        items.erase(items.begin() + at);
+        ++done;
+        ++deleted;
+        checkedAt = at;
+        break;
+    }
+  }
+  return Round::AllDeleted;
+}
+
+// `pairs`: the rule compares mails with each other, so a list of fewer than two
+// has nothing for it, and the progress starts with the first two.
+void Walk(const MailList& list, const Rule& rule, ProgressCaption& progress, bool pairs) {
+  if (!list.tree || !list.deleteIcon) return;  // nothing could be deleted
+  const auto count = SendToClient(list.tree, LB_GETCOUNT);
+  if (!count || *count < (pairs ? 2 : 1)) return;
+  if (pairs) progress.Show(0, 1);
+  auto read = ReadItems(list.tree, static_cast<int>(*count), progress);
+  if (!read) return;
+  Items items = std::move(*read);
+  int changesInARow = 0;
+  for (;;) {
+    int deleted = 0;
+    const Round round = DeletePicks(list, rule(items), items, progress, deleted);
+    if (round == Round::AllDeleted || round == Round::Stop) return;
+    changesInARow = deleted > 0 ? 0 : changesInARow + 1;
+    if (changesInARow > limits::kMailWalkRereads) return;
+    if (round == Round::ChangedBeforePress) {
+      auto fresh = ReadList(list.tree, progress);
+      if (!fresh) return;
+      items = std::move(*fresh);
+    }
+  }
+}
+
+// A client that announces more mail than memory holds ends the walk, not the program.
+void Guarded(const std::function<void()>& walk) {
+  try {
+    walk();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+}
+
+std::wstring SenderOf(const std::wstring& item) { return SplitMailItem(item).sender; }
+
+}  // namespace
+
+void DeleteFromSender(const MailList& list, const std::wstring& screenName) {
+  const std::wstring name = ToLowerCase(screenName);
+  ProgressCaption none(nullptr, false, {});
+  Guarded([&] {
+    Walk(list, [&](const Items& items) {
+      Picks picks;
+      for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const std::wstring sender = SenderOf(items[i]);
+        if (!sender.empty() && ToLowerCase(sender) == name) picks.push_back({i});
+      }
+      return picks;
+    }, none, false);
+  });
+}
+
+void DeleteNotFromSender(const MailList& list, const std::wstring& screenName) {
+  const std::wstring name = ToLowerCase(screenName);
+  ProgressCaption none(nullptr, false, {});
+  Guarded([&] {
+    Walk(list, [&](const Items& items) {
+      Picks picks;
+      for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const std::wstring sender = SenderOf(items[i]);
+        if (sender.empty()) break;
+        if (ToLowerCase(sender) != name) picks.push_back({i});
+      }
+      return picks;
+    }, none, false);
+  });
+}
+
+void DeleteDuplicates(const MailList& list, HWND progressWindow, bool showProgress, ProgressWords words) {
+  ProgressCaption progress(progressWindow, showProgress, words);
+  Guarded([&] {
+    Walk(list, [](const Items& items) {
+      // Sender and subject, told apart by the tab that no sender holds.
+      std::unordered_map<std::wstring, int> first;
+      Picks picks;
+      bool stopped = false;
+      for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        MailItemFields fields = SplitMailItem(items[i]);
+        // No mail from the first one without a sender on keeps others.
+        if (fields.sender.empty()) stopped = true;
+        const std::wstring key = fields.sender + L'\t' + SubjectWithoutNuls(std::move(fields.subject));
+        if (const auto seen = first.find(key); seen != first.end())
+          picks.push_back({i, seen->second});
+        else if (!stopped)
+          first.emplace(key, i);
+      }
+      return picks;
+    }, progress, true);
+  });
+}
+
+}  // namespace ravot::mail_list

@@ -1,0 +1,43 @@
+// The client's mail lists: the mailbox and the Incoming/Saved Mail window.
+//
+// A mail is one item of a mail list: a date, a tab, the sender, a tab and the
+// subject (which may itself hold tabs, and NULs). The lists are "_AOL_Tree"
+// windows that answer list-box messages across processes; a NUL of a mail
+// reaches a reader in another process as a NUL (the list holds it as byte 1,
+// which no mail may hold).
+//
+//   mailbox [TAG] [PAGES]            the mailbox: an "AOL Child" with an
+//                                    "_AOL_TabControl" of PAGES (3) "_AOL_TabPage"
+//                                    pages, each with an "_AOL_Tree", and eight
+//                                    "_AOL_Icon"; the seventh deletes the selected
+//                                    mail of the first page. Tags: TAG ("mailbox"),
+//                                    TAG/tabs, TAG/pageN, TAG/treeN, TAG/iconN
+//   savedmail [TAG] [CAPTION] [ICONS] the "Incoming/Saved Mail" window (or one
+//                                    captioned CAPTION): one "_AOL_Tree" and ICONS
+//                                    (5) icons; the fourth deletes the selected
+//                                    mail. Tags: TAG ("saved"), TAG/tree, TAG/iconN
+//   addmails TREE HEX...             appends mails (bytes in hexadecimal) to the
+//                                    list tagged TREE
+//   mailitems TREE                   the list's mails now, hexadecimal, a line each
+//   readmails                        the mails that Enter opened, in order, the same way
+//   mailarrives N HEX                after the N-th press of a delete icon from now,
+//                                    this mail arrives at the top of the list that
+//                                    the press deleted from (in the same moment)
+//   option mail-delete deletes|nothing|confirm
+//                                    what a delete icon does: delete the selected
+//                                    mail at once (the start), nothing, or ask with
+//                                    the client's message box and delete nothing
+//
+// Enter (WM_KEYDOWN VK_RETURN) on a list opens its selected mail in a read
+// window, the one the mail writing module builds ("readmail": captioned with
+// the mail's subject, the whole mail in its body); "readmails" says which.
+#pragma once
+
+namespace standin {
+
+inline constexpr int kMailboxIcons = 8;
+inline constexpr int kMailboxDeleteIcon = 7;
+inline constexpr int kSavedMailIcons = 5;
+inline constexpr int kSavedMailDeleteIcon = 4;
+
+}  // namespace standin
