@@ -7,9 +7,7 @@
 // ends the walk.
 #include <algorithm>
 #include <functional>
-#include <new>
 #include <optional>
-#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -53,8 +51,7 @@ class ProgressCaption {
     if (!remembered_) saved_ = OwnWindowText<wchar_t>(window_);
     remembered_ = true;
     shownAt_ = now;
-    const std::wstring caption =
-        words_.before + std::to_wstring(i) + words_.between + std::to_wstring(j);
+    const std::wstring caption = words_.before + std::to_wstring(i) + words_.between + std::to_wstring(j);
     SetWindowTextW(window_, caption.c_str());
   }
 
@@ -147,7 +144,7 @@ Round DeletePicks(const MailList& list, const Picks& picks, Items& items, Progre
         items.erase(items.begin() + at);
         ++done;
         ++deleted;
-        checkedAt = at;
+        checkedAt = at < static_cast<int>(items.size()) ? at : -1;
         break;
     }
   }
@@ -179,15 +176,6 @@ void Walk(const MailList& list, const Rule& rule, ProgressCaption& progress, boo
   }
 }
 
-// A client that announces more mail than memory holds ends the walk, not the program.
-void Guarded(const std::function<void()>& walk) {
-  try {
-    walk();
-  } catch (const std::bad_alloc&) {
-  } catch (const std::length_error&) {
-  }
-}
-
 std::wstring SenderOf(const std::wstring& item) { return SplitMailItem(item).sender; }
 
 }  // namespace
@@ -195,55 +183,58 @@ std::wstring SenderOf(const std::wstring& item) { return SplitMailItem(item).sen
 void DeleteFromSender(const MailList& list, const std::wstring& screenName) {
   const std::wstring name = ToLowerCase(screenName);
   ProgressCaption none(nullptr, false, {});
-  Guarded([&] {
-    Walk(list, [&](const Items& items) {
-      Picks picks;
-      for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        const std::wstring sender = SenderOf(items[i]);
-        if (!sender.empty() && ToLowerCase(sender) == name) picks.push_back({i});
-      }
-      return picks;
-    }, none, false);
-  });
+  Walk(
+      list,
+      [&](const Items& items) {
+        Picks picks;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+          const std::wstring sender = SenderOf(items[i]);
+          if (!sender.empty() && ToLowerCase(sender) == name) picks.push_back({i});
+        }
+        return picks;
+      },
+      none, false);
 }
 
 void DeleteNotFromSender(const MailList& list, const std::wstring& screenName) {
   const std::wstring name = ToLowerCase(screenName);
   ProgressCaption none(nullptr, false, {});
-  Guarded([&] {
-    Walk(list, [&](const Items& items) {
-      Picks picks;
-      for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        const std::wstring sender = SenderOf(items[i]);
-        if (sender.empty()) break;
-        if (ToLowerCase(sender) != name) picks.push_back({i});
-      }
-      return picks;
-    }, none, false);
-  });
+  Walk(
+      list,
+      [&](const Items& items) {
+        Picks picks;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+          const std::wstring sender = SenderOf(items[i]);
+          if (sender.empty()) break;
+          if (ToLowerCase(sender) != name) picks.push_back({i});
+        }
+        return picks;
+      },
+      none, false);
 }
 
 void DeleteDuplicates(const MailList& list, HWND progressWindow, bool showProgress, ProgressWords words) {
   ProgressCaption progress(progressWindow, showProgress, words);
-  Guarded([&] {
-    Walk(list, [](const Items& items) {
-      // Sender and subject, told apart by the tab that no sender holds.
-      std::unordered_map<std::wstring, int> first;
-      Picks picks;
-      bool stopped = false;
-      for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        MailItemFields fields = SplitMailItem(items[i]);
-        // No mail from the first one without a sender on keeps others.
-        if (fields.sender.empty()) stopped = true;
-        const std::wstring key = fields.sender + L'\t' + SubjectWithoutNuls(std::move(fields.subject));
-        if (const auto seen = first.find(key); seen != first.end())
-          picks.push_back({i, seen->second});
-        else if (!stopped)
-          first.emplace(key, i);
-      }
-      return picks;
-    }, progress, true);
-  });
+  Walk(
+      list,
+      [](const Items& items) {
+        // Sender and subject, told apart by the tab that no sender holds.
+        std::unordered_map<std::wstring, int> first;
+        Picks picks;
+        bool stopped = false;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+          MailItemFields fields = SplitMailItem(items[i]);
+          // No mail from the first one without a sender on keeps others.
+          if (fields.sender.empty()) stopped = true;
+          const std::wstring key = fields.sender + L'\t' + SubjectWithoutNuls(std::move(fields.subject));
+          if (const auto seen = first.find(key); seen != first.end())
+            picks.push_back({i, seen->second});
+          else if (!stopped)
+            first.emplace(key, i);
+        }
+        return picks;
+      },
+      progress, true);
 }
 
 }  // namespace ravot::mail_list

@@ -53,9 +53,7 @@ void DeleteFirstTabMail(int index) { mail_list::DeleteOne(FirstTab(), index); }
 
 void DeleteMailFromSender(const std::wstring& screenName) { mail_list::DeleteFromSender(FirstTab(), screenName); }
 
-void DeleteMailNotFromSender(const std::wstring& screenName) {
-  mail_list::DeleteNotFromSender(FirstTab(), screenName);
-}
+void DeleteMailNotFromSender(const std::wstring& screenName) { mail_list::DeleteNotFromSender(FirstTab(), screenName); }
 
 void DeleteDuplicateMail(HWND progressWindow, bool showProgress) {
   mail_list::DeleteDuplicates(FirstTab(), progressWindow, showProgress, kProgressWords);

@@ -35,14 +35,18 @@ constexpr char kButtonDown[] = "mail.down";
 
 enum class DeleteBehaviour { Deletes, Nothing, Confirm };
 
+// A mail that arrives after the n-th press of a delete icon, or after the n-th
+// mail read from outside.
 struct Arrival {
-  int afterPresses = 0;
+  int after = 0;
+  bool afterReads = false;
   std::string mail;
 };
 
 struct MailState {
   DeleteBehaviour onDelete = DeleteBehaviour::Deletes;
   int presses = 0;  // of delete icons, counted from the last "mailarrives"
+  int reads = 0;    // of mails from outside, likewise
   std::optional<Arrival> arrival;
   std::vector<std::string> opened;  // the mails that Enter opened
 };
@@ -98,6 +102,12 @@ std::string SubjectOf(const std::string& mail) {
   return second == std::string::npos ? mail : mail.substr(second + 1);
 }
 
+void ArriveAtTop(HWND list) {
+  InternalScope internal;
+  InsertMailAtTop(list, Mail().arrival->mail);
+  Mail().arrival.reset();
+}
+
 // The client shows a mail in the read window of the mail writing module.
 void OpenMail(const std::string& mail) {
   Mail().opened.push_back(mail);
@@ -113,10 +123,15 @@ void OpenMail(const std::string& mail) {
 // 8-bit one only up to its first NUL). Enter opens the selected mail.
 LRESULT CALLBACK ListProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   const LRESULT result = CallWindowProcW(NextProc(w), w, m, wp, lp);
-  if (m == LB_GETTEXT && result > 0 && lp && (InSendMessageEx(nullptr) & ISMEX_SEND)) {
-    auto* text = reinterpret_cast<wchar_t*>(lp);
-    for (LRESULT i = 0; i < result; ++i)
-      if (text[i] == static_cast<wchar_t>(kHeldNul)) text[i] = L'\0';
+  if (m == LB_GETTEXT && (InSendMessageEx(nullptr) & ISMEX_SEND)) {
+    if (result > 0 && lp) {
+      auto* text = reinterpret_cast<wchar_t*>(lp);
+      for (LRESULT i = 0; i < result; ++i)
+        if (text[i] == static_cast<wchar_t>(kHeldNul)) text[i] = L'\0';
+    }
+    MailState& mail = Mail();
+    ++mail.reads;
+    if (mail.arrival && mail.arrival->afterReads && mail.reads == mail.arrival->after) ArriveAtTop(w);
   }
   if (m == WM_KEYDOWN && wp == VK_RETURN) {
     InternalScope internal;
@@ -153,10 +168,7 @@ void DeletePressed(HWND icon) {
       ShowClientBoxSoon("Are you sure you want to delete the selected mail?", MB_ICONQUESTION);
       break;
   }
-  if (mail.arrival && mail.presses == mail.arrival->afterPresses) {
-    InsertMailAtTop(list, mail.arrival->mail);
-    mail.arrival.reset();
-  }
+  if (mail.arrival && !mail.arrival->afterReads && mail.presses == mail.arrival->after) ArriveAtTop(list);
 }
 
 // The client deletes before the press returns: the icon acts on the release
@@ -179,8 +191,9 @@ void CreateIcons(HWND window, const std::string& tag, int count, int deleteIcon,
     HWND icon = CreateIcon(window, tag + "/icon" + std::to_string(n), n, 0, 0);
     if (n != deleteIcon) continue;
     SetPropA(icon, kDeletesFrom, list);
-    SetPropA(icon, kNextProc,
-             reinterpret_cast<HANDLE>(SetWindowLongPtrA(icon, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DeleteIconProc))));
+    SetPropA(
+        icon, kNextProc,
+        reinterpret_cast<HANDLE>(SetWindowLongPtrA(icon, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DeleteIconProc))));
   }
 }
 
@@ -276,7 +289,9 @@ HWND OpenSavedMail(const std::string& tag, const std::string& caption, int icons
 
 // ---- Commands -------------------------------------------------------------------
 
-int NumberArgOr(const Words& args, size_t i, int otherwise) { return Arg(args, i).empty() ? otherwise : NumberArg(args, i); }
+int NumberArgOr(const Words& args, size_t i, int otherwise) {
+  return Arg(args, i).empty() ? otherwise : NumberArg(args, i);
+}
 
 HWND TaggedList(const std::string& tag) {
   HWND list = TaggedWindow(tag);
@@ -308,8 +323,8 @@ void InstallMail() {
   });
   AddCommand("savedmail", [](const Words& args) {
     const int icons = NumberArgOr(args, 2, kSavedMailIcons);
-    return HandleText(OpenSavedMail(StringOr(Arg(args, 0), "saved"),
-                                    StringOr(Utf8To1252(Arg(args, 1)), kSavedMailCaption), icons));
+    return HandleText(
+        OpenSavedMail(StringOr(Arg(args, 0), "saved"), StringOr(Utf8To1252(Arg(args, 1)), kSavedMailCaption), icons));
   });
   AddCommand("addmails", [](const Words& args) {
     HWND list = TaggedList(Arg(args, 0));
@@ -323,15 +338,21 @@ void InstallMail() {
   AddCommand("mailitems", [](const Words& args) { return HexLines(MailsOf(TaggedList(Arg(args, 0)))); });
   AddCommand("readmails", [](const Words&) { return HexLines(Mail().opened); });
   AddCommand("mailarrives", [](const Words& args) {
-    Mail().presses = 0;
-    Mail().arrival = Arrival{NumberArg(args, 0), Unhex(Arg(args, 1))};
+    const std::string counted = StringOr(Arg(args, 2), "presses");
+    if (counted != "presses" && counted != "reads") throw CommandError("a mail arrives after presses or reads");
+    Mail().presses = Mail().reads = 0;
+    Mail().arrival = Arrival{NumberArg(args, 0), counted == "reads", Unhex(Arg(args, 1))};
     return std::string("ok");
   });
   AddOption("mail-delete", [](const std::string& v) {
-    if (v == "deletes") Mail().onDelete = DeleteBehaviour::Deletes;
-    else if (v == "nothing") Mail().onDelete = DeleteBehaviour::Nothing;
-    else if (v == "confirm") Mail().onDelete = DeleteBehaviour::Confirm;
-    else throw CommandError("mail-delete is deletes, nothing or confirm");
+    if (v == "deletes")
+      Mail().onDelete = DeleteBehaviour::Deletes;
+    else if (v == "nothing")
+      Mail().onDelete = DeleteBehaviour::Nothing;
+    else if (v == "confirm")
+      Mail().onDelete = DeleteBehaviour::Confirm;
+    else
+      throw CommandError("mail-delete is deletes, nothing or confirm");
   });
   AddResetStep([] { Mail() = MailState{}; });
 }

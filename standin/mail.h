@@ -20,9 +20,12 @@
 //                                    list tagged TREE
 //   mailitems TREE                   the list's mails now, hexadecimal, a line each
 //   readmails                        the mails that Enter opened, in order, the same way
-//   mailarrives N HEX                after the N-th press of a delete icon from now,
-//                                    this mail arrives at the top of the list that
-//                                    the press deleted from (in the same moment)
+//   mailarrives N HEX [presses|reads] after the N-th press of a delete icon from
+//                                    now, this mail arrives at the top of the list
+//                                    that the press deleted from, in the same
+//                                    moment; with "reads", after the N-th mail that
+//                                    a reader outside read from any list, at the top
+//                                    of that list
 //   option mail-delete deletes|nothing|confirm
 //                                    what a delete icon does: delete the selected
 //                                    mail at once (the start), nothing, or ask with

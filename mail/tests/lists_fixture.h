@@ -66,7 +66,8 @@ class ProgressWindow {
 // A list box of the test's own, for the listing operations.
 class OwnListBox {
  public:
-  OwnListBox() : box_(CreateWindowExW(0, L"LISTBOX", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr)) {}
+  OwnListBox()
+      : box_(CreateWindowExW(0, L"LISTBOX", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr)) {}
   ~OwnListBox() { DestroyWindow(box_); }
   OwnListBox(const OwnListBox&) = delete;
   OwnListBox& operator=(const OwnListBox&) = delete;

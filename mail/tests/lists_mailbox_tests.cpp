@@ -49,9 +49,15 @@ TEST_F(Mailbox, EachPageCountsListsAndOpensItsOwnMails) {
   };
   const Family families[] = {
       {ravot::CountFirstTabMail, ravot::ListFirstTabSubjects, ravot::OpenFirstTabMail, "mailbox/tree1", {L"one"}},
-      {ravot::CountSecondTabMail, ravot::ListSecondTabSubjects, ravot::OpenSecondTabMail, "mailbox/tree2",
+      {ravot::CountSecondTabMail,
+       ravot::ListSecondTabSubjects,
+       ravot::OpenSecondTabMail,
+       "mailbox/tree2",
        {L"two", L"two\tand more"}},
-      {ravot::CountThirdTabMail, ravot::ListThirdTabSubjects, ravot::OpenThirdTabMail, "mailbox/tree3",
+      {ravot::CountThirdTabMail,
+       ravot::ListThirdTabSubjects,
+       ravot::OpenThirdTabMail,
+       "mailbox/tree3",
        {L"x", L"y", L"z"}},
   };
   for (const Family& f : families) {
@@ -165,15 +171,15 @@ std::vector<std::string> Without(std::vector<std::string> mails, std::initialize
 }
 
 TEST_F(Mailbox, DeletingWalksDeleteWhatTheirRulePicks) {
-  const std::vector<std::string> mixed = {Mail("SenderOne", "a"), Mail("Other", "b"),   Mail("senderone", "c"),
-                                          Mail("SENDERONE", "d"), Mail("Other", "e"),   "no tabs",
+  const std::vector<std::string> mixed = {Mail("SenderOne", "a"), Mail("Other", "b"), Mail("senderone", "c"),
+                                          Mail("SENDERONE", "d"), Mail("Other", "e"), "no tabs",
                                           Mail("SenderOne", "f")};
   const std::vector<std::string> allMatch = {Mail("SenderOne", "a"), Mail("senderONE", "b")};
   const std::vector<std::string> fourHi = {Mail("A", "Hi"), Mail("B", "Hi"), Mail("A", "Hi"), Mail("A", "hi")};
-  const std::vector<std::string> stopsAtNoSender = {Mail("A", "Hi"), Mail("B", "x"), Mail("", "y"),
-                                                    Mail("A", "Hi"), Mail("B", "x"), Mail("C", "z"),
-                                                    Mail("C", "z")};
-  const std::vector<std::string> nuls = {Mail("A", std::string("Hi\0", 3)), Mail("A", "Hi"), Mail("A", "Hi", "07/01/99")};
+  const std::vector<std::string> stopsAtNoSender = {Mail("A", "Hi"), Mail("B", "x"), Mail("", "y"), Mail("A", "Hi"),
+                                                    Mail("B", "x"),  Mail("C", "z"), Mail("C", "z")};
+  const std::vector<std::string> nuls = {Mail("A", std::string("Hi\0", 3)), Mail("A", "Hi"),
+                                         Mail("A", "Hi", "07/01/99")};
   auto duplicates = [] { ravot::DeleteDuplicateMail(nullptr, false); };
   const WalkCase cases[] = {
       // Both adjacent mails go: the same index is looked at again.
@@ -187,7 +193,9 @@ TEST_F(Mailbox, DeletingWalksDeleteWhatTheirRulePicks) {
       {"duplicates", duplicates, fourHi, Without(fourHi, {2})},
       // Below the first mail without a sender only repeats of mails above it go.
       {"duplicates above no sender", duplicates, stopsAtNoSender, Without(stopsAtNoSender, {3, 4})},
-      {"duplicates below no sender", duplicates, {"no tabs", Mail("A", "Hi"), Mail("A", "Hi")},
+      {"duplicates below no sender",
+       duplicates,
+       {"no tabs", Mail("A", "Hi"), Mail("A", "Hi")},
        {"no tabs", Mail("A", "Hi"), Mail("A", "Hi")}},
       // The subjects are compared without their NULs; the date is no field.
       {"duplicates without NULs", duplicates, nuls, Without(nuls, {1, 2})},

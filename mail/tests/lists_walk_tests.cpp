@@ -1,0 +1,98 @@
+// The deleting walks when the list does not hold still: a mail arrives at the
+// top in the middle of a walk, or a press of the delete icon deletes nothing.
+#include "mail/tests/lists_fixture.h"
+
+namespace {
+
+using maillists::Mail;
+
+struct Walk {
+  const char* name;
+  void (*run)(HWND progress);
+  std::string list, icon;
+  std::vector<std::string> mails;
+  std::string arriving;           // a mail the rule does not pick
+  std::vector<std::string> left;  // with the arriving one on top
+};
+
+const std::vector<std::string> kRepeats = {Mail("A", "Hi"), Mail("B", "x"), Mail("A", "Hi", "07/01/99"),
+                                           Mail("B", "x"),  Mail("C", "y"), Mail("A", "Hi", "08/01/99")};
+const std::vector<std::string> kRepeatsLeft = {Mail("D", "new"), Mail("A", "Hi"), Mail("B", "x"), Mail("C", "y")};
+
+const Walk kWalks[] = {
+    {"from sender",
+     [](HWND) { ravot::DeleteMailFromSender(L"a"); },
+     "mailbox/tree1",
+     "mailbox/icon7",
+     {Mail("A", "1"), Mail("B", "2"), Mail("A", "3"), Mail("A", "4"), Mail("B", "5"), Mail("A", "6")},
+     Mail("C", "new"),
+     {Mail("C", "new"), Mail("B", "2"), Mail("B", "5")}},
+    {"not from sender",
+     [](HWND) { ravot::DeleteMailNotFromSender(L"a"); },
+     "mailbox/tree1",
+     "mailbox/icon7",
+     {Mail("A", "1"), Mail("B", "2"), Mail("A", "3"), Mail("B", "4"), Mail("B", "5"), Mail("A", "6")},
+     Mail("A", "new"),
+     {Mail("A", "new"), Mail("A", "1"), Mail("A", "3"), Mail("A", "6")}},
+    {"duplicates", [](HWND progress) { ravot::DeleteDuplicateMail(progress, true); }, "mailbox/tree1", "mailbox/icon7",
+     kRepeats, Mail("D", "new"), kRepeatsLeft},
+    {"saved duplicates", [](HWND progress) { ravot::DeleteDuplicateSavedMail(progress, true); }, "saved/tree",
+     "saved/icon4", kRepeats, Mail("D", "new"), kRepeatsLeft},
+};
+
+class Walks : public maillists::MailLists {
+ protected:
+  void Prepare(const Walk& w) {
+    client.Reset();
+    if (w.list == "saved/tree")
+      OpenSavedMail();
+    else
+      OpenMailbox();
+    AddMails(w.list, w.mails);
+  }
+};
+
+// Whether it arrives with a press (the walk sees the list changed after it) or
+// just after the walk read the list (it sees it before its first press), the
+// new mail stays and every mail the rule picks goes; the others stay.
+TEST_F(Walks, AMailArrivingAtTheTopInTheMiddleOfAWalkIsLeftAndTheRuleStillHolds) {
+  struct When {
+    const char* name;
+    int after;
+    const char* counted;
+  };
+  for (const Walk& w : kWalks) {
+    for (const When& when : {When{"with the first press", 1, "presses"},
+                             When{"after the list was read", static_cast<int>(w.mails.size()), "reads"}}) {
+      SCOPED_TRACE(std::string(w.name) + ", " + when.name);
+      Prepare(w);
+      client.Command({"mailarrives", std::to_string(when.after), standin::Hex(w.arriving), when.counted});
+      maillists::ProgressWindow progress(L"ravot mail");
+      w.run(progress.get());
+      EXPECT_EQ(Mails(w.list), w.left);
+      EXPECT_EQ(Presses(w.icon), w.mails.size() + 1 - w.left.size());
+      EXPECT_EQ(progress.Caption(), L"ravot mail");
+    }
+  }
+}
+
+// A press after which the mail is still there ends the walk: the icon does
+// nothing, or the client asks first with its message box. The caption is back.
+TEST_F(Walks, APressThatDeletesNothingEndsTheWalk) {
+  for (const char* behaviour : {"nothing", "confirm"}) {
+    for (const Walk& w : kWalks) {
+      SCOPED_TRACE(std::string(w.name) + ", " + behaviour);
+      Prepare(w);
+      client.Option("mail-delete", behaviour);
+      maillists::ProgressWindow progress(L"ravot mail");
+      w.run(progress.get());
+      EXPECT_EQ(Presses(w.icon), 1u);
+      EXPECT_EQ(Mails(w.list), w.mails);
+      EXPECT_EQ(progress.Caption(), L"ravot mail");
+      if (std::string(behaviour) == "confirm")
+        EXPECT_TRUE(ravot::WaitFor([] { return ravot::LocateClientMessageBox() != nullptr; }, 5));
+    }
+  }
+}
+
+}  // namespace
