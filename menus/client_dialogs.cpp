@@ -1,0 +1,95 @@
+// Waiting for a chat room to be entered, and asking Parental Controls.
+#include "client/client.h"
+#include "menus/menus.h"
+#include "menus/passes.h"
+#include "text/lower_case.h"
+#include "text/replace.h"
+
+namespace ravot {
+
+namespace {
+
+constexpr wchar_t kParentalKeyword[] = L"aol://4344:1580.prntcon.12263709.564517913";
+// Parental Controls is given this long before its first icon is clicked, and
+// each click this long to open the modal window before the icon is clicked again.
+constexpr double kParentalSettleSeconds = 0.3;
+constexpr double kParentalClickSeconds = 0.8;
+
+// Two names are the same room when they are the same without spaces, in lower case.
+std::wstring RoomKey(std::wstring name) { return ToLowerCase(ReplaceAllText(name, L" ", L"")); }
+
+struct ClientBox {
+  HWND box = nullptr, ok = nullptr;
+};
+
+ClientBox FindClientBox() {
+  HWND box = LocateClientMessageBox();
+  return {box, FindChild(box, "Button", L"OK")};
+}
+
+// Presses OK twice a pass until neither the box nor its button is left; a box
+// without one is looked at until it goes. A press the client does not answer
+// (while the button is still there) ends it.
+void DismissClientBox(ClientBox found) {
+  WaitFor([&] {
+    if (found.ok && !(TryPressSpaceKey(found.ok) && TryPressSpaceKey(found.ok)) && IsWindow(found.ok))
+      return true;
+    found = FindClientBox();
+    return !found.box && !found.ok;
+  });
+}
+
+}  // namespace
+
+void AwaitRoomEntry(const std::wstring& roomName) {
+  const std::wstring wanted = RoomKey(roomName);
+  ClientBox found;
+  if (!WaitFor([&] {
+        const bool entered = RoomKey(ReadWindowCaption(LocateChatRoom())) == wanted;
+        found = FindClientBox();
+        return (found.box && found.ok) || entered;
+      }))
+    return;
+  YieldToWindows();
+  if (found.box) DismissClientBox(found);
+  YieldToWindows();
+}
+
+bool CanSetParentalControls() {
+  HWND mdi = FindClientMdiArea();
+  if (!mdi) return false;
+  GoToKeyword(kParentalKeyword);
+  HWND window = nullptr, icon = nullptr;
+  if (!WaitFor([&] {
+        window = FindChild(mdi, "AOL Child", L"Parental Controls");
+        icon = FindChild(window, "_AOL_Icon");
+        return window && icon;
+      }))
+    return false;
+  WaitSeconds(kParentalSettleSeconds);
+
+  // Any modal window of the client with text is the answer.
+  HWND modal = nullptr;
+  std::wstring text;
+  bool posted = true;
+  const bool answered = menus_detail::RepeatPasses([&] {
+    posted = PostToClient(icon, WM_LBUTTONDOWN) && PostToClient(icon, WM_LBUTTONUP);
+    if (!posted) return true;
+    WaitSeconds(kParentalClickSeconds);
+    modal = FindTopWindow("_AOL_Modal");
+    HWND label = FindChild(modal, "_AOL_Static");
+    text = ReadWindowText(label);
+    return modal && label && !text.empty();
+  });
+  if (!answered || !posted) return false;
+
+  ReplaceAllText(text, L"\n", L"");
+  ReplaceAllText(text, L"\r", L"");
+  const bool canSet = text == L"Set Parental Controls";
+  PostCloseWindow(modal);
+  YieldToWindows();
+  PostCloseWindow(window);
+  return canSet;
+}
+
+}  // namespace ravot

@@ -1,0 +1,62 @@
+// Client menus, toolbar icon menus and client dialogs: commands of the client's
+// menu bar run by position or by text, entries of the toolbar icons' popup
+// menus chosen with the keyboard (and the member profile and mail preferences
+// built on them), waiting for a chat room to be entered, and asking Parental
+// Controls. None keeps state between calls and none reports an error.
+//
+// Every wait for the client gives up quietly at limits::ClientWindowSeconds(),
+// and sends nothing further; the wait for a popup menu, which does not yield (the
+// program's windows are frozen while it lasts), at limits::kPopupMenuSeconds.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace ravot {
+
+// ---- The menu bar of "AOL Frame25" --------------------------------------------------
+
+// Sends the command of the item at `itemPosition` of the menu at `menuPosition`
+// (both from 0) to the client's main window, whatever the item is: a separator
+// sends 0, a submenu or a missing item 0xFFFFFFFF.
+void RunClientMenuItem(int menuPosition, int itemPosition);
+// Sends the command of the first item, menus from left to right and items from
+// top to bottom, whose text (as the menu stores it, "&" and tab included, read
+// into 100 characters filled with spaces) contains `searchText`, both lowered.
+// Items of nested submenus are never looked at. Nothing is sent when none matches.
+void RunClientMenuItemByText(const std::wstring& searchText);
+
+// ---- Toolbar icon menus -------------------------------------------------------------
+
+// Clicks the n-th toolbar icon (from 1) with the cursor parked in the screen's
+// corner, waits for a popup menu to show and posts each key (a virtual-key code)
+// to it as a press and release. Any visible popup menu takes the keys. The cursor
+// ends where it was, on every way out.
+void PickToolbarMenuEntry(int iconNumber, const std::vector<WORD>& keys);
+
+void PressThirdIconMenuDown5();    // Down x5, Enter
+void PressThirdIconMenuDown4();    // Down x4, Enter
+void PressThirdIconMenuDown2();    // Down x2, Enter
+void PressThirdIconMenuUpRight();  // Up, Right, Enter
+
+// The member's profile as the client's "Member Profile" window shows it when it
+// is first seen; "< No Profile >" when the client answers with its message box;
+// empty when the client does not answer in time.
+std::wstring ReadMemberProfile(const std::wstring& screenName);
+// Opens the mail preferences through "Preferences", unticks the first and the
+// sixth check box and ticks the second, saves and closes.
+void ApplyMailPreferences();
+
+// ---- Client dialogs ------------------------------------------------------------------
+
+// Waits until the open chat room's caption names the room (spaces and letter
+// case aside) or the client's message box shows, and presses that box's OK
+// button until it is gone.
+void AwaitRoomEntry(const std::wstring& roomName);
+// Opens Parental Controls, clicks its first icon until the client shows a modal
+// window with text, closes both, and tells whether that text (line breaks aside)
+// was "Set Parental Controls". False when the client does not answer in time.
+bool CanSetParentalControls();
+
+}  // namespace ravot

@@ -1,0 +1,192 @@
+// Waiting for room entry, Parental Controls, and every limit of the menus
+// operations, against the stand-in in its own process.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "client/client.h"
+#include "menus/menus.h"
+#include "menus/tests/menus_testing.h"
+#include "testing/fixture.h"
+#include "testing/user_input.h"
+
+namespace {
+
+using testkit::Expected;
+using testkit::MessagesAre;
+
+class Dialogs : public WithStandin {
+ protected:
+  void Options(const std::vector<std::pair<std::string, std::string>>& options) {
+    for (const auto& [name, value] : options) client.Option(name, value);
+  }
+  std::string RoomCaption() { return ravot::ToWindows1252(ravot::ReadWindowCaption(ravot::LocateChatRoom())); }
+  bool BoxShowing() { return ravot::LocateClientMessageBox() != nullptr; }
+};
+
+std::vector<Expected> SpacePresses(const std::string& tag, int presses) {
+  std::vector<Expected> out;
+  for (int i = 0; i < presses; ++i) {
+    out.push_back({tag, WM_KEYDOWN, VK_SPACE});
+    out.push_back({tag, WM_KEYUP, VK_SPACE});
+  }
+  return out;
+}
+
+TEST_F(Dialogs, RoomEntryEndsOnceTheRoomIsEnteredOrItsBoxIsGone) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> options;
+    bool roomOpen;            // "Lobby" is open before
+    const wchar_t* awaited;   // the name given to AwaitRoomEntry ("Town Square" is typed)
+    std::string caption;      // the chat room's caption afterwards
+    int passes;               // passes of two Space presses on the stand-in's own box
+  };
+  const Case cases[] = {
+      {"entered later, named otherwise", {{"room-delay", "400"}}, true, L"  town SQUARE ", "Town Square", 0},
+      {"a room opens later", {{"room-delay", "400"}}, false, L"townsquare", "Town Square", 0},
+      {"refused: two presses a pass", {{"room-refuse", "3"}}, true, L"Town Square", "Lobby", 2},
+      {"entered while a box shows", {{"room-delay", "300"}, {"room-notice", "1"}}, true, L"Town Square",
+       "Town Square", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    if (c.roomOpen) client.OpenRoom("Lobby");
+    Options(c.options);
+    ravot::EnterChatRoom(L"Town Square");
+    ravot::AwaitRoomEntry(c.awaited);
+    EXPECT_EQ(RoomCaption(), c.caption);
+    EXPECT_FALSE(BoxShowing());
+    EXPECT_TRUE(MessagesAre(client.Record("roombox/"), SpacePresses("roombox/Button1", 2 * c.passes)));
+  }
+}
+
+// The system's own box goes at the first press; the second of the pass may find
+// it going or gone, and the wait ends all the same.
+TEST_F(Dialogs, RoomEntryAnswersTheSystemsOwnBox) {
+  client.OpenRoom("Lobby");
+  client.Option("room-refuse", "1");
+  ravot::EnterChatRoom(L"Town Square");
+  const double start = ravot::MonotonicSeconds();
+  ravot::AwaitRoomEntry(L"Town Square");
+  EXPECT_LT(ravot::MonotonicSeconds() - start, 2.0);
+  EXPECT_FALSE(BoxShowing());
+  const auto presses = client.Record("box/Button1");
+  ASSERT_GE(presses.size(), 2u);
+  EXPECT_TRUE(MessagesAre({presses.begin(), presses.begin() + 2}, SpacePresses("box/Button1", 1)));
+  EXPECT_EQ(RoomCaption(), "Lobby");
+}
+
+TEST_F(Dialogs, ParentalControlsAnswerIsTheModalTextWithoutLineBreaks) {
+  struct Case {
+    const char* text;
+    const char* clicks;  // the modal window opens at this click
+    bool canSet;
+  };
+  const Case cases[] = {
+      {"Set Parental Controls", "1", true},
+      {"Set Parental Controls\r\n", "2", true},
+      {"Set Parental\r\n Controls", "1", true},
+      {"set parental controls", "1", false},
+      {"Parental Controls are set", "1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    client.Reset();
+    client.Option("parental-text", c.text);
+    client.Option("parental-clicks", c.clicks);
+    EXPECT_EQ(ravot::CanSetParentalControls(), c.canSet);
+    EXPECT_EQ(client.Record("keyword", {WM_SETTEXT}).at(0).text, "aol://4344:1580.prntcon.12263709.564517913");
+    std::vector<Expected> clicks;
+    for (int i = 0; i < std::stoi(c.clicks); ++i)
+      clicks.insert(clicks.end(), {{"parental/icon1", WM_LBUTTONDOWN}, {"parental/icon1", WM_LBUTTONUP}});
+    EXPECT_TRUE(MessagesAre(client.Record("parental/"), clicks));
+    testkit::Eventually([&] { return client.Record("parental", {WM_CLOSE}).size() >= 2; }, 5);
+    EXPECT_TRUE(MessagesAre(client.Record("parental", {WM_CLOSE}),
+                            {{"parental-modal", WM_CLOSE}, {"parental", WM_CLOSE}}));
+  }
+}
+
+// Every wait gives up at its limit, sends nothing further, and lets the
+// program's windows run meanwhile; the popup menu's wait alone holds them.
+TEST_F(Dialogs, EveryLimitEndsInTimeAndOnlyThePopupMenuWaitHoldsThePrograms) {
+  constexpr double kLimit = 1.0;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> options;
+    std::function<void()> run;
+    double least, most;  // seconds
+    bool responsive;
+  };
+  const double popup = ravot::limits::kPopupMenuSeconds;
+  const Case cases[] = {
+      {"popup menu", {}, [] { ravot::PickToolbarMenuEntry(1, {VK_RETURN}); }, popup, popup + 0.5, false},
+      {"profile window", {{"profile-window", "0"}}, [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal"), L""); },
+       kLimit, kLimit + 0.5, true},
+      {"profile answer", {{"profile-answer", "0"}}, [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal"), L""); },
+       kLimit, kLimit + 0.5, true},
+      {"mail preferences window", {{"mailprefs-clicks", "0"}}, [] { ravot::ApplyMailPreferences(); }, kLimit,
+       kLimit + 0.6 + 0.5, true},
+      {"room never entered", {}, [] { ravot::AwaitRoomEntry(L"Elsewhere"); }, kLimit, kLimit + 0.5, true},
+      {"box never goes",
+       {{"room-refuse", "never"}},
+       [] {
+         ravot::EnterChatRoom(L"Town Square");
+         ravot::AwaitRoomEntry(L"Town Square");
+       },
+       kLimit, kLimit + 0.5, true},
+      {"box without OK",
+       {{"room-notice", "1"}, {"room-box-button", "Cancel"}},
+       [] {
+         ravot::EnterChatRoom(L"Town Square");
+         ravot::AwaitRoomEntry(L"Town Square");
+       },
+       kLimit, kLimit + 0.5, true},
+      {"parental window", {{"parental", "0"}}, [] { EXPECT_FALSE(ravot::CanSetParentalControls()); }, kLimit,
+       kLimit + 0.5, true},
+      {"parental modal", {{"parental-clicks", "0"}}, [] { EXPECT_FALSE(ravot::CanSetParentalControls()); },
+       0.3 + kLimit, 0.3 + kLimit + 0.8 + 0.5, true},
+  };
+  menus_testing::TickingWindow ticking;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    client.OpenRoom("Lobby");
+    for (const auto& [name, value] : c.options) client.Option(name, value);
+    ravot::limits::ClientWindowLimit limit(kLimit);
+    ticking.Restart();
+    const double start = ravot::MonotonicSeconds();
+    c.run();
+    const double took = ravot::MonotonicSeconds() - start;
+    EXPECT_GE(took, c.least);
+    EXPECT_LT(took, c.most);
+    if (c.responsive)
+      EXPECT_GT(ticking.Ticks(), 5);
+    else
+      EXPECT_EQ(ticking.Ticks(), 0);
+    // Nothing further: no window is closed, no box ticked.
+    client.Command({"ping"});
+    EXPECT_TRUE(client.Record("", {WM_CLOSE, BM_SETCHECK}).empty());
+  }
+}
+
+TEST_F(Dialogs, WithoutTheClientNothingWaits) {
+  client.Quit();
+  const double start = ravot::MonotonicSeconds();
+  ravot::RunClientMenuItem(0, 0);
+  ravot::RunClientMenuItemByText(L"");
+  ravot::PressThirdIconMenuDown5();
+  ravot::PressThirdIconMenuDown4();
+  ravot::PressThirdIconMenuDown2();
+  ravot::PressThirdIconMenuUpRight();
+  EXPECT_EQ(ravot::ReadMemberProfile(L"Pal One"), L"");
+  ravot::ApplyMailPreferences();
+  EXPECT_FALSE(ravot::CanSetParentalControls());
+  EXPECT_LT(ravot::MonotonicSeconds() - start, 0.5);
+  // With no room and no box, only an empty room name (or spaces) is entered at once.
+  ravot::AwaitRoomEntry(L"  ");
+  EXPECT_LT(ravot::MonotonicSeconds() - start, 0.5);
+}
+
+}  // namespace

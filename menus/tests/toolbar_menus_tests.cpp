@@ -1,0 +1,179 @@
+// Toolbar icon menus, the member profile and the mail preferences, against the
+// stand-in in its own process (popup menus of another process take posted keys).
+#include <gtest/gtest.h>
+
+#include "client/client.h"
+#include "menus/menus.h"
+#include "menus/tests/menus_testing.h"
+#include "standin/menus.h"
+#include "standin/protocol.h"
+#include "testing/fixture.h"
+#include "testing/user_input.h"
+
+namespace {
+
+using menus_testing::AwaitPicks;
+using testkit::Expected;
+using testkit::MessagesAre;
+
+class ToolbarMenus : public WithStandin {
+ protected:
+  void SetUp() override {
+    WithStandin::SetUp();
+    // A menu left open by the test before closes as the stand-in resets.
+    ASSERT_TRUE(testkit::Eventually([] { return !menus_testing::VisiblePopupMenu(); }, 5));
+  }
+  // The tags of the windows that a WM_CLOSE reached, once `count` have.
+  std::vector<std::string> Closed(size_t count) {
+    std::vector<std::string> tags;
+    testkit::Eventually([&] { return client.Record("", {WM_CLOSE}).size() >= count; }, 5);
+    for (const auto& r : client.Record("", {WM_CLOSE})) tags.push_back(r.tag);
+    return tags;
+  }
+};
+
+std::vector<Expected> IconClick(const std::string& tag) { return {{tag, WM_LBUTTONDOWN}, {tag, WM_LBUTTONUP}}; }
+
+TEST_F(ToolbarMenus, ThirdIconOperationsChooseTheirEntries) {
+  struct Case {
+    const char* name;
+    void (*run)();
+    unsigned entry;
+  };
+  const Case cases[] = {
+      {"Down5", ravot::PressThirdIconMenuDown5, standin::kThirdFive},
+      {"Down4", ravot::PressThirdIconMenuDown4, standin::kThirdFour},
+      {"Down2", ravot::PressThirdIconMenuDown2, standin::kThirdTwo},
+      {"UpRight", ravot::PressThirdIconMenuUpRight, standin::kThirdMoreOne},  // the last entry's submenu
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    c.run();
+    const auto picks = AwaitPicks(client, 1);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].icon, 3);
+    EXPECT_EQ(picks[0].id, c.entry);
+    EXPECT_TRUE(MessagesAre(client.Record("toolbar/"), IconClick("toolbar/icon3")));
+  }
+}
+
+TEST_F(ToolbarMenus, AnyVisiblePopupMenuTakesTheKeys) {
+  menus_testing::OwnPopupMenu own;  // showing before the call
+  ravot::PickToolbarMenuEntry(1, {VK_DOWN, VK_DOWN, VK_RETURN});  // the first icon opens no menu
+  EXPECT_EQ(own.Chosen(), 2u);
+  EXPECT_TRUE(MessagesAre(client.Record("toolbar/"), IconClick("toolbar/icon1")));
+  EXPECT_TRUE(menus_testing::Picks(client).empty());
+}
+
+// The cursor is parked beyond the screen's corner (the screen's size in twips:
+// 1024 x 768 pixels at 96 dots per inch) while the menu is driven, and put back.
+TEST_F(ToolbarMenus, CursorIsParkedAndComesBackOnEveryWayOut) {
+  const POINT start{321, 123}, parked{15360, 11520};
+  struct Case {
+    const char* name;
+    int icon;
+    std::vector<POINT> moves;
+    size_t clicks;  // messages to the toolbar's icons
+  };
+  const Case cases[] = {
+      {"an entry chosen", 3, {parked, start}, 2},
+      {"no menu comes (limit)", 1, {parked, start}, 2},
+      {"no such icon", 13, {}, 0},  // the toolbar has 12
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    menus_testing::CursorMovesRecorded cursor(start);
+    const double begin = ravot::MonotonicSeconds();
+    ravot::PickToolbarMenuEntry(c.icon, {VK_DOWN, VK_RETURN});
+    EXPECT_LT(ravot::MonotonicSeconds() - begin, ravot::limits::kPopupMenuSeconds + 0.5);
+    const auto moves = cursor.Moves();
+    ASSERT_EQ(moves.size(), c.moves.size());
+    for (size_t i = 0; i < moves.size(); ++i) {
+      EXPECT_EQ(moves[i].x, c.moves[i].x);
+      EXPECT_EQ(moves[i].y, c.moves[i].y);
+    }
+    EXPECT_EQ(client.Record("toolbar/").size(), c.clicks);
+  }
+  client.Quit();  // no client at all: nothing to click, the cursor stays
+  menus_testing::CursorMovesRecorded cursor(start);
+  ravot::PressThirdIconMenuDown2();
+  EXPECT_TRUE(cursor.Moves().empty());
+}
+
+TEST_F(ToolbarMenus, MemberProfileIsReadWhenItsViewIsFirstSeen) {
+  const std::string profile = "Name: Pal One\r\nHobbies: chess \xB7 go";
+  struct Case {
+    const char* name;
+    const char* screenName;
+    const char* delayMs;  // "Member Profile" shows its text this much later
+    std::wstring result;
+    std::vector<std::string> closed;
+  };
+  const Case cases[] = {
+      {"a profile", "Pal One", "0", ravot::FromWindows1252(profile), {"profile", "getprofile"}},
+      {"its text comes later", "Pal One", "600", L"", {"profile", "getprofile"}},
+      {"no such member", "Nobody Here", "0", L"< No Profile >", {"getprofile"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    client.Command({"profile", "Pal One", standin::Hex(profile)});
+    client.Option("profile-delay", c.delayMs);
+    EXPECT_EQ(ravot::ReadMemberProfile(ravot::FromWindows1252(c.screenName)), c.result);
+    const auto picks = AwaitPicks(client, 1);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].icon, 10);
+    EXPECT_EQ(picks[0].id, standin::kTenthProfile);
+    EXPECT_TRUE(MessagesAre(client.Record("getprofile/"),
+                            {{"getprofile/name", WM_SETTEXT, 0, 0, c.screenName},
+                             {"getprofile/icon1", WM_LBUTTONDOWN},
+                             {"getprofile/icon1", WM_LBUTTONUP}}));
+    EXPECT_EQ(Closed(c.closed.size()), c.closed);
+    if (c.closed.size() == 1) {  // the message box was answered with Space on its OK button
+      EXPECT_TRUE(MessagesAre(client.Record("box/"), {{"box/Button1", WM_KEYDOWN, VK_SPACE},
+                                                      {"box/Button1", WM_KEYUP, VK_SPACE}}));
+    }
+  }
+}
+
+TEST_F(ToolbarMenus, MailPreferencesGetTheSameThreeChecksWhateverTheyShowed) {
+  struct Case {
+    const char* checks;   // what the six boxes show when the window opens
+    const char* clicks;   // the window opens at this click on the third icon
+    const char* boxes;    // how many boxes it has
+    const char* saved;    // what its icon saved
+  };
+  const Case cases[] = {
+      {"000000", "1", "6", "010000"},
+      {"111111", "3", "6", "011110"},
+      {"101011", "1", "6", "011010"},
+      {"1111", "1", "4", "0111"},  // no sixth box: its message is not sent
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.checks);
+    client.Reset();
+    client.Option("mailprefs-checks", c.checks);
+    client.Option("mailprefs-clicks", c.clicks);
+    client.Option("mailprefs-boxes", c.boxes);
+    ravot::ApplyMailPreferences();
+    const auto picks = AwaitPicks(client, 1);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].icon, 6);
+    EXPECT_EQ(picks[0].id, standin::kSixthPreferences);
+    std::vector<Expected> checks = {{"mailprefs/box1", BM_SETCHECK, 0}, {"mailprefs/box2", BM_SETCHECK, 0xFFFFFFFF}};
+    if (std::string(c.boxes) == "6") checks.push_back({"mailprefs/box6", BM_SETCHECK, 0});
+    EXPECT_TRUE(MessagesAre(client.Record("mailprefs/box", {BM_SETCHECK}), checks));
+    // The client opens the window a moment after the click it took: the icon
+    // may be clicked once more before the window is seen.
+    const auto clicks = client.Record("prefs/icon", {WM_LBUTTONDOWN});
+    const size_t wanted = std::stoul(c.clicks);
+    EXPECT_TRUE(clicks.size() == wanted || clicks.size() == wanted + 1) << clicks.size() << " clicks";
+    for (const auto& click : clicks) EXPECT_EQ(click.tag, "prefs/icon3");
+    EXPECT_EQ(client.Command({"mailprefs"}), c.saved);
+    EXPECT_EQ(Closed(1), std::vector<std::string>{"prefs"});
+  }
+}
+
+}  // namespace
