@@ -37,6 +37,9 @@ std::wstring ReadWindowCaption(HWND window);
 // text is what the window delivered within that length; a send that gets no
 // answer gives an empty text; nothing a window answers can end the program.
 std::wstring ReadWindowText(HWND window);  // WM_GETTEXTLENGTH, then WM_GETTEXT
+// The same text, telling whether the client answered: nothing when a message
+// went unanswered (window 0 included).
+std::optional<std::wstring> TryReadWindowText(HWND window);
 // A list item, read with the wide messages (the 8-bit LB_GETTEXT is not carried
 // correctly across processes) into a buffer with room for an item that grew
 // after it was measured; the text is kept within Windows-1252. An index the

@@ -58,19 +58,19 @@ std::optional<std::wstring> ReadListItem(HWND listBox, int index) {
   return FromWindows1252(ToWindows1252(std::wstring_view(buffer.get(), length)));
 }
 
-std::wstring ReadText(HWND window) {
+std::optional<std::wstring> ReadText(HWND window) {
   // The length is asked with the wide message: under Wine the 8-bit one waits
   // for a busy client past any time limit (measured), the wide one does not.
   // For a Windows-1252 text both count one character a byte; where the system
   // converts, its answer may be larger than the text, never smaller, and the
   // text itself is what WM_GETTEXT delivers.
   const auto announced = SendToClientWide(window, WM_GETTEXTLENGTH);
-  if (!announced) return {};
+  if (!announced) return std::nullopt;
   const size_t length = CappedLength(*announced);
-  if (length == 0) return {};
+  if (length == 0) return std::wstring();
   std::string buffer(length + 1, '\0');
   const auto copied = SendToClient(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
-  if (!copied) return {};
+  if (!copied) return std::nullopt;
   buffer.resize(Delivered(*copied, length));
   return FromWindows1252(buffer);
 }
@@ -98,9 +98,11 @@ auto Guarded(Read read) -> decltype(read()) {
 
 }  // namespace
 
-std::wstring ReadWindowText(HWND window) {
+std::optional<std::wstring> TryReadWindowText(HWND window) {
   return Guarded([&] { return ReadText(window); });
 }
+
+std::wstring ReadWindowText(HWND window) { return TryReadWindowText(window).value_or(std::wstring()); }
 
 std::wstring ReadWindowCaption(HWND window) {
   return Guarded([&] { return ReadCaption(window); });

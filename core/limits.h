@@ -53,6 +53,11 @@ inline constexpr double kProgressCaptionSeconds = 0.2;
 // between, it stops.
 inline constexpr int kMailWalkRereads = 3;
 
+// Forwarding presses the compose window's Send icon once a second until the
+// client has sent the mail; it gives up after this many presses, or at the
+// client-window limit if that comes first.
+inline constexpr int kMailSendPresses = 10;
+
 namespace detail {
 inline double clientWindowSeconds = kClientWindowSeconds;
 }

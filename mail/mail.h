@@ -82,13 +82,38 @@ std::wstring ReadSavedMailSubject(int index);
 void DeleteDuplicateSavedMail(HWND progressWindow, bool showProgress);
 
 // ---- Writing and forwarding mail, the Error window -----------------------------
+// Neither SendMail nor ForwardOpenMail says whether the mail went: a caller that
+// wants to know looks for the Error window with CountMailErrors. Every wait for
+// the client gives up quietly at limits::ClientWindowSeconds(), sending nothing
+// further; a text or press the client does not answer ends the operation.
 
+// Opens the Write Mail window from the toolbar's second icon, waits until the
+// client has built it, writes recipients, subject (an empty one too) and
+// message, and presses its fourteenth icon (Send) 0.2 s later. The second edit
+// is left as the client opened it. Returns once Send has been pressed.
 void SendMail(const std::wstring& recipients, const std::wstring& subject, const std::wstring& message);
+// Forwards the mail of the front-most read window: its seventh icon opens a
+// compose window; once that is ready, the subject loses the five-character
+// prefix the client put before it (when dropSubjectPrefix; a subject shorter
+// than five characters is left as it is), recipients and message are written,
+// and the twelfth icon is pressed once a second until the client closes the
+// compose window (the read window is then closed) or opens its Error window
+// (every window stays open). At most limits::kMailSendPresses presses.
 void ForwardOpenMail(const std::wstring& recipients, const std::wstring& message, bool dropSubjectPrefix);
+// The front-most "AOL Child" with an "_AOL_Static" captioned "Send Now"; 0 when none.
 HWND LocateMailComposer();
+// The front-most "AOL Child" with exactly one "RICHCNTL" and neither an
+// "_AOL_Combobox" nor an "_AOL_FontCombo"; 0 when none.
 HWND LocateOpenMail();
+// Closes every compose and read window, one of each kind a pass, waiting for
+// each to go before the next pass.
 void CloseMailWindows();
+// The recipients the open Error window lists (its lines past the two
+// headings); 0 without an Error window.
 int CountMailErrors();
-std::wstring ReadMailErrorName(int lineNumber);  // lines counted from 1
+// The name on listed line `lineNumber` (counted from 1): the text before the
+// space and hyphen that follow it. Empty for a line not listed, or one whose
+// first hyphen is missing or among its first two characters.
+std::wstring ReadMailErrorName(int lineNumber);
 
 }  // namespace ravot

@@ -15,6 +15,7 @@ struct PendingBox {
   unsigned icon;
   std::string later;
   int delayMs;
+  std::function<void(int)> answered = nullptr;
 };
 
 std::deque<PendingBox>& Pending() {
@@ -43,9 +44,16 @@ void CALLBACK OpenPending(HWND, UINT, UINT_PTR id, DWORD) {
   Pending().pop_front();
   g_laterText = box.later;
   g_laterDelayMs = box.delayMs;
-  // While the box waits for its answer, what arrives is input from outside.
-  OutsideScope outside;
-  MessageBoxA(nullptr, box.text.c_str(), kBoxCaption, MB_OK | box.icon);
+  int answer = 0;
+  {
+    // While the box waits for its answer, what arrives is input from outside.
+    OutsideScope outside;
+    answer = MessageBoxA(nullptr, box.text.c_str(), kBoxCaption, MB_OK | box.icon);
+  }
+  if (box.answered) {
+    InternalScope internal;
+    box.answered(answer);
+  }
 }
 
 LRESULT CALLBACK WatchActivation(int code, WPARAM wp, LPARAM lp) {
@@ -85,6 +93,11 @@ void InstallMessageBoxTracking() { SetWindowsHookExA(WH_CBT, WatchActivation, nu
 
 void ShowClientBoxSoon(const std::string& text, unsigned icon, const std::string& later, int delayMs) {
   Pending().push_back({text, icon, later, delayMs});
+  SetTimer(nullptr, 0, 1, OpenPending);
+}
+
+void AskClientSoon(const std::string& text, unsigned buttons, std::function<void(int)> answered) {
+  Pending().push_back({text, buttons, {}, 0, std::move(answered)});
   SetTimer(nullptr, 0, 1, OpenPending);
 }
 

@@ -1,0 +1,88 @@
+// Instant message conversations: finding, reading and answering the one in
+// front, and asking the client whether it takes a screen name as a recipient.
+#include "client/client.h"
+#include "im/im.h"
+#include "mail/mail.h"
+#include "mail/writing_windows.h"
+#include "text/lower_case.h"
+#include "text/replace.h"
+
+namespace ravot {
+
+namespace {
+
+constexpr wchar_t kPhrase[] = L"Instant Message";
+// The phrase starts at the caption's first, second or third character.
+constexpr size_t kLatestPhraseStart = 2;
+constexpr int kReplyIcon = 9;
+
+// A text as the client compares screen names: without spaces, in small letters.
+std::wstring Prepared(std::wstring text) { return ToLowerCase(ReplaceAllText(text, L" ", L"")); }
+
+}  // namespace
+
+HWND LocateImWindow() {
+  HWND mdi = FindClientMdiArea();
+  for (HWND child = FindChild(mdi, "AOL Child"); child; child = FindNextChild(mdi, child, "AOL Child"))
+    if (ReadWindowCaption(child).find(kPhrase) <= kLatestPhraseStart) return child;
+  return nullptr;
+}
+
+std::wstring ReadImConversation() { return ReadWindowText(FindChild(LocateImWindow(), "RICHCNTL")); }
+
+std::wstring ReadImSender() {
+  const std::wstring caption = ReadWindowCaption(LocateImWindow());
+  const size_t colon = caption.find(L':');
+  if (colon == std::wstring::npos || colon + 2 >= caption.size()) return {};
+  return caption.substr(colon + 2);
+}
+
+std::wstring ReadLastImMessage() {
+  const std::wstring text = ReadImConversation();
+  const size_t tab = text.rfind(L'\t');
+  // Past the tab and the character after it; with no tab, past the first character.
+  const size_t from = tab == std::wstring::npos ? 1 : tab + 2;
+  if (from + 2 > text.size()) return {};
+  return text.substr(from, text.size() - from - 1);
+}
+
+void SendImReply(const std::wstring& text) {
+  HWND window = LocateImWindow();
+  HWND replyBox = FindNextChild(window, FindChild(window, "RICHCNTL"), "RICHCNTL");
+  HWND send = FindNthChild(window, "_AOL_Icon", kReplyIcon);
+  if (!replyBox || !send) return;
+  if (!TryWriteWindowText(replyBox, text)) return;
+  YieldToWindows();
+  TryClickWindow(send);
+}
+
+bool CheckScreenNameAlive(const std::wstring& screenName) {
+  SendMail(L"*, " + screenName, L"You alive?", L"=)");
+  HWND mdi = FindClientMdiArea();
+  HWND error = nullptr;
+  std::wstring refused;
+  if (!WaitFor([&] {
+        error = mail_writing::FindErrorWindow(mdi);
+        HWND view = mail_writing::FindErrorView(error);
+        refused = ReadWindowText(view);
+        return view && !refused.empty();
+      }))
+    return false;
+  const bool listed = Prepared(refused).find(Prepared(screenName)) != std::wstring::npos;
+
+  // The refused mail is left unsent; the client asks whether to save it.
+  PostCloseWindow(error);
+  YieldToWindows();
+  PostCloseWindow(mail_writing::FindWriteMailWindow(mdi));
+  YieldToWindows();
+  HWND no = nullptr;
+  if (!WaitFor([&] {
+        no = FindChild(LocateClientMessageBox(), "Button", L"&No");
+        return no != nullptr;
+      }))
+    return false;
+  TryPressSpaceKey(no);
+  return !listed;
+}
+
+}  // namespace ravot

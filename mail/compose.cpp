@@ -1,0 +1,118 @@
+// Writing mail through the client's Write Mail window, finding compose and read
+// windows, and closing them.
+#include "mail/mail.h"
+#include "mail/writing_windows.h"
+
+namespace ravot {
+
+namespace mail_writing {
+
+ComposeWindow FindComposeControls(HWND window) {
+  ComposeWindow c;
+  c.window = window;
+  c.recipients = FindNthChild(window, "_AOL_Edit", 1);
+  c.copies = FindNthChild(window, "_AOL_Edit", 2);
+  c.subject = FindNthChild(window, "_AOL_Edit", 3);
+  c.body = FindChild(window, "RICHCNTL");
+  c.comboBox = FindChild(window, "_AOL_Combobox");
+  c.fontBox = FindChild(window, "_AOL_Fontcombo");
+  c.sendIcon = FindNthChild(window, "_AOL_Icon", 14);
+  return c;
+}
+
+bool IsReady(const ComposeWindow& c) {
+  // The n-th icon never wraps back to the first, so a fourteenth icon that
+  // exists is neither the first nor the second: the client has built them all.
+  return c.window && c.recipients && c.copies && c.subject && c.body && c.comboBox && c.fontBox && c.sendIcon;
+}
+
+bool WriteThenYield(HWND field, const std::wstring& text) {
+  if (!TryWriteWindowText(field, text)) return false;
+  YieldToWindows();
+  return true;
+}
+
+ComposeWindow WaitForReadyComposer(const std::function<HWND()>& find) {
+  ComposeWindow c;
+  const bool ready = WaitFor([&] {
+    c = FindComposeControls(find());
+    return IsReady(c);
+  });
+  return ready ? c : ComposeWindow{};
+}
+
+}  // namespace mail_writing
+
+namespace {
+
+using mail_writing::ComposeWindow;
+
+// The toolbar's second icon opens the Write Mail window.
+HWND FindWriteMailIcon() {
+  HWND toolbar = FindChild(FindChild(FindClientFrame(), "AOL Toolbar"), "_AOL_Toolbar");
+  return FindNthChild(toolbar, "_AOL_Icon", 2);
+}
+
+// The "AOL Child" windows of the client's window area, front to back: the first
+// for which `is` holds, 0 when none.
+template <class Is>
+HWND FirstChildWindow(Is is) {
+  HWND mdi = FindClientMdiArea();
+  for (HWND child = FindChild(mdi, "AOL Child"); child; child = FindNextChild(mdi, child, "AOL Child"))
+    if (is(child)) return child;
+  return nullptr;
+}
+
+}  // namespace
+
+void SendMail(const std::wstring& recipients, const std::wstring& subject, const std::wstring& message) {
+  HWND mdi = FindClientMdiArea();
+  HWND icon = FindWriteMailIcon();
+  if (!mdi || !icon) return;  // no client: no window can open
+  if (!PostToClient(icon, WM_LBUTTONDOWN) || !PostToClient(icon, WM_LBUTTONUP)) return;
+  YieldToWindows();
+  const ComposeWindow w = mail_writing::WaitForReadyComposer([mdi] { return mail_writing::FindWriteMailWindow(mdi); });
+  if (!w.window) return;
+  // Each text replaces the whole field; a text the client did not take ends
+  // the operation, so Send never goes out with a field left as it was.
+  using mail_writing::WriteThenYield;
+  if (!WriteThenYield(w.recipients, recipients) || !WriteThenYield(w.subject, subject) ||
+      !WriteThenYield(w.body, message))
+    return;
+  WaitSeconds(0.2);
+  TryClickWindow(w.sendIcon);
+}
+
+HWND LocateMailComposer() {
+  return FirstChildWindow([](HWND child) { return FindChild(child, "_AOL_Static", L"Send Now") != nullptr; });
+}
+
+HWND LocateOpenMail() {
+  return FirstChildWindow([](HWND child) {
+    HWND text = FindChild(child, "RICHCNTL");
+    return text && !FindNextChild(child, text, "RICHCNTL") && !FindChild(child, "_AOL_Combobox") &&
+           !FindChild(child, "_AOL_FontCombo");
+  });
+}
+
+void CloseMailWindows() {
+  // Each pass closes at most one window of each kind and waits for what it
+  // closed to go, so no window is asked twice; a window the client keeps open
+  // (it may ask whether to save a started mail) ends the operation at the
+  // client-window limit.
+  const double start = MonotonicSeconds();
+  for (;;) {
+    YieldToWindows();
+    HWND composer = LocateMailComposer();
+    HWND read = LocateOpenMail();
+    if (!composer && !read) return;
+    PostCloseWindow(composer);
+    YieldToWindows();
+    PostCloseWindow(read);
+    YieldToWindows();
+    const double left = limits::ClientWindowSeconds() - (MonotonicSeconds() - start);
+    if (!WaitFor([&] { return !IsWindow(composer) && !IsWindow(read); }, left)) return;
+  }
+}
+
+}  // namespace ravot
