@@ -250,10 +250,11 @@ void OpenMailPreferences() {
   CreateIcon(window, "mailprefs/icon1", 1, 8, 4 + 24 * b.mailPrefsBoxes);
 }
 
+// Whether this click, counted, is the one at which a window opens (0: none is).
+bool OpensAt(int& clicks, int wanted) { return wanted > 0 && ++clicks == wanted; }
+
 void PreferencesClicked(HWND, int number) {
-  if (number != 3) return;
-  const int wanted = Menus().behaviour.mailPrefsClicks;
-  if (wanted > 0 && ++Menus().prefsClicks == wanted) OpenMailPreferences();
+  if (number == 3 && OpensAt(Menus().prefsClicks, Menus().behaviour.mailPrefsClicks)) OpenMailPreferences();
 }
 
 const ChildKind kPreferences{.iconClicked = PreferencesClicked, .layOut = LayOutRow};
@@ -279,9 +280,7 @@ void OpenParentalModal() {
 }
 
 void ParentalClicked(HWND, int number) {
-  if (number != 1) return;
-  const int wanted = Menus().behaviour.parentalClicks;
-  if (wanted > 0 && ++Menus().parentalClicks == wanted) OpenParentalModal();
+  if (number == 1 && OpensAt(Menus().parentalClicks, Menus().behaviour.parentalClicks)) OpenParentalModal();
 }
 
 const ChildKind kParental{.iconClicked = ParentalClicked, .layOut = LayOutRow};
