@@ -1,5 +1,8 @@
 // The member window: found by its shape, opened with a double click on the
 // member list, its check box clicked until it reads checked, then closed.
+#include <algorithm>
+#include <optional>
+
 #include "client/client.h"
 #include "members/client_children.h"
 #include "members/member_scan.h"
@@ -15,31 +18,32 @@ bool IsMemberWindow(HWND candidate) {
          FindChild(candidate, "_AOL_Glyph") && FindNthChild(candidate, "_AOL_Icon", 2);
 }
 
-// Clicks the box until it reads checked, and gives each click time to reach
-// the client before the next (a click is posted, and a state read is sent, so
-// the read may come before the click is handled). A box that reads checked is
-// not clicked again. False when it never read checked within
-// limits::kCheckBoxClicks clicks and the client-window limit, or the client
-// stopped answering.
+// Clicks the box until it reads checked. The clicks are posted and the state
+// is asked by sending, so a reading may come before the client has handled the
+// click before it: after each click the box is read again for a while
+// (limits::kCheckBoxSettleSeconds) before it is clicked once more, and a box
+// that reads checked is not clicked again. False when it never read checked
+// within limits::kCheckBoxClicks clicks and the client-window limit, or the
+// client stopped answering.
 bool ClickUntilChecked(HWND box) {
-  int clicks = 0;
-  double clickedAt = 0;
-  bool checked = false;
-  WaitFor([&] {
-    const auto state = SendToClient(box, BM_GETCHECK);
-    if (!state) return true;
-    if (*state != 0) return checked = true;
-    if (clicks > 0 && MonotonicSeconds() - clickedAt < limits::kCheckBoxSettleSeconds) return false;
-    if (clicks == limits::kCheckBoxClicks) return true;
-    if (!PostToClient(box, WM_LBUTTONDOWN)) return true;
+  const double limit = limits::ClientWindowSeconds();
+  const double start = MonotonicSeconds();
+  for (int clicks = 0;; ++clicks) {
+    const double left = limit - (MonotonicSeconds() - start);
+    const double settle = clicks == 0 ? 0 : std::min(limits::kCheckBoxSettleSeconds, left);
+    std::optional<LRESULT> state;
+    WaitFor([&] {
+      state = SendToClient(box, BM_GETCHECK);
+      return !state || *state != 0;
+    }, settle);
+    if (!state) return false;
+    if (*state != 0) return true;
+    if (clicks == limits::kCheckBoxClicks || !(MonotonicSeconds() - start < limit)) return false;
+    if (!PostToClient(box, WM_LBUTTONDOWN)) return false;
     YieldToWindows();
-    if (!PostToClient(box, WM_LBUTTONUP)) return true;
+    if (!PostToClient(box, WM_LBUTTONUP)) return false;
     YieldToWindows();
-    ++clicks;
-    clickedAt = MonotonicSeconds();
-    return false;
-  });
-  return checked;
+  }
 }
 
 }  // namespace
