@@ -30,7 +30,8 @@
 //   room-delay MS            a room keyword enters the room MS later
 //   room-refuse N            the next room keyword is refused with a message
 //                            box that goes at the N-th press of its button
-//                            ("never": it stays)
+//                            ("never": it stays); for 1 and "OK" it is the
+//                            system's own message box, else a dialog of ours
 //   room-notice N            the next room is entered with a message box
 //                            showing, which goes at the N-th press
 //   room-box-button TEXT     the caption of those boxes' button ("OK")
