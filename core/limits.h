@@ -8,9 +8,14 @@ namespace ravot::limits {
 // it; a hung client then counts as "no answer" instead of freezing our windows.
 inline constexpr unsigned kSendMilliseconds = 2000;
 
-// Between two checks for a client window, a wait sleeps at most this long
-// (input for the program's own windows wakes it sooner).
+// Between two checks for a client window, a wait sleeps at most this long at
+// first; each further pass sleeps kPollGrowth times longer, up to
+// kLongestPollSeconds. A window that appears wakes the wait at once (see
+// wait.h); the polls find what sends no event: a window that goes, a text or a
+// list that changes. Most of these happen within the first half second.
 inline constexpr double kPollSeconds = 0.010;
+inline constexpr double kPollGrowth = 2.0;
+inline constexpr double kLongestPollSeconds = 0.5;
 
 // The longest single sleep of a wait: long waits sleep in slices of at most
 // this, so no duration overflows the system's millisecond count.

@@ -7,20 +7,57 @@ namespace ravot {
 namespace {
 YieldFilter g_filter = nullptr;
 
-bool QuitWaiting() {
-  MSG msg;
-  return PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != 0;
-}
+// Whether the last yield left a WM_QUIT in the queue for its owner. Every sleep
+// of a wait follows a yield, so this says whether a quit waits now.
+bool g_quitLeftInQueue = false;
+
+// Out-of-context window events arrive in this thread's queue, so they end the
+// sleep between two passes like input does; the callback itself has nothing
+// to do (the next pass looks again).
+void CALLBACK WindowEvent(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {}
+
+// Listens for window events while at least one wait lasts: creation, showing
+// and destruction in one range, renaming on its own (the range between holds
+// location changes, which come by the hundred). Wine delivers only creations
+// of another process's windows, the event a wait for a window needs, and only
+// when the hook names no process (measured: a hook for the client's process
+// alone heard nothing), so the events of every process are heard; windows are
+// created rarely enough that this costs nothing to speak of.
+class WindowEvents {
+ public:
+  WindowEvents() {
+    if (depth_++ > 0) return;
+    hooks_[0] = SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_SHOW, nullptr, WindowEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
+    hooks_[1] = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, WindowEvent, 0, 0,
+                                WINEVENT_OUTOFCONTEXT);
+  }
+  ~WindowEvents() {
+    if (--depth_ > 0) return;
+    for (HWINEVENTHOOK& hook : hooks_) {
+      if (hook) UnhookWinEvent(hook);
+      hook = nullptr;
+    }
+  }
+  WindowEvents(const WindowEvents&) = delete;
+  WindowEvents& operator=(const WindowEvents&) = delete;
+
+ private:
+  static inline int depth_ = 0;
+  static inline HWINEVENTHOOK hooks_[2] = {};
+};
+
 }  // namespace
 
 void SetYieldFilter(YieldFilter filter) { g_filter = filter; }
 
 void YieldToWindows() {
+  g_quitLeftInQueue = false;
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       // Not ours to take: leave it for the message loop that owns it.
       PostQuitMessage(static_cast<int>(msg.wParam));
+      g_quitLeftInQueue = true;
       return;
     }
     if (g_filter && g_filter(msg)) continue;
@@ -40,7 +77,7 @@ void SleepUntilInput(double seconds) {
   if (ms == 0) return;
   // A WM_QUIT left in the queue counts as input and would wake every sleep at
   // once: while one waits there, sleep the whole slice.
-  if (QuitWaiting())
+  if (g_quitLeftInQueue)
     Sleep(ms);
   else
     MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
@@ -48,12 +85,16 @@ void SleepUntilInput(double seconds) {
 
 bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSeconds) {
   const double start = MonotonicSeconds();
+  WindowEvents events;
+  double poll = limits::kPollSeconds;
   for (;;) {
     YieldToWindows();
     if (ready(context)) return true;
     const double left = limitSeconds - (MonotonicSeconds() - start);
     if (!(left > 0)) return false;
-    SleepUntilInput(left < limits::kPollSeconds ? left : limits::kPollSeconds);
+    SleepUntilInput(left < poll ? left : poll);
+    poll = poll * limits::kPollGrowth < limits::kLongestPollSeconds ? poll * limits::kPollGrowth
+                                                                     : limits::kLongestPollSeconds;
   }
 }
 

@@ -24,8 +24,9 @@ using YieldFilter = bool (*)(MSG& message);
 void SetYieldFilter(YieldFilter filter);
 
 // Sleeps until input for the program's windows arrives or `seconds` pass
-// (whichever is first), without dispatching anything. While a WM_QUIT waits in
-// the queue, input cannot end the sleep (it would end every sleep at once).
+// (whichever is first), without dispatching anything. When the last yield left
+// a WM_QUIT in the queue, input cannot end the sleep (the quit would end every
+// sleep at once).
 void SleepUntilInput(double seconds);
 
 // The milliseconds of one sleep of `seconds`: rounded up, 0 for zero, negative
@@ -38,7 +39,12 @@ bool WaitUntil(bool (*ready)(void* context), void* context, double limitSeconds)
 
 // Waits for `ready()` to hold: each pass yields, then checks. Gives up after
 // `limitSeconds` and returns false (at once for a limit that is NaN or not
-// positive, after one check); returns true as soon as ready() holds.
+// positive, after one check); returns true as soon as ready() holds. Between
+// passes it sleeps until input for the program's windows, a window event, or
+// the next poll (limits::kPollSeconds, growing). The window events: a wait
+// wakes as soon as a program creates a window (and, where the system reports
+// them across processes, shows, renames or destroys one); each wait listens for
+// them while it lasts.
 template <class Ready>
 bool WaitFor(Ready&& ready, double limitSeconds = limits::ClientWindowSeconds()) {
   using Callable = std::remove_reference_t<Ready>;

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
+
+#include "core/clock.h"
 
 #include "core/own_window_text.h"
 #include "standin/commands.h"
@@ -19,6 +22,23 @@ namespace {
 
 HWND g_control = nullptr;
 constexpr UINT kHang = WM_APP + 10;
+
+struct Later {
+  std::string tag, caption, childClass;
+};
+Later g_later;
+double g_openedAt = 0;
+
+void CALLBACK OpenLater(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  InternalScope internal;
+  HWND child = OpenChild(g_later.tag, g_later.caption);
+  // The moment the last window begins to exist: a wait may see it before the
+  // call that creates it has returned.
+  g_openedAt = ravot::MonotonicSeconds();
+  if (!g_later.childClass.empty())
+    CreateTracked(g_later.tag + "/child", g_later.childClass.c_str(), "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, child);
+}
 
 std::string Record(const Words& args) {
   const uint32_t since = args.empty() ? 0 : static_cast<uint32_t>(NumberArg(args, 0));
@@ -102,6 +122,16 @@ void InstallControlCommands() {
   });
   AddCommand("visible", [](const Words& args) {
     return std::string(IsWindowVisible(TaggedWindow(Arg(args, 0))) ? "1" : "0");
+  });
+  AddCommand("openlater", [](const Words& args) {
+    g_later = {Arg(args, 1), Utf8To1252(Arg(args, 2)), Arg(args, 3)};
+    SetTimer(nullptr, 0, static_cast<UINT>(NumberArg(args, 0)), OpenLater);
+    return std::string("ok");
+  });
+  AddCommand("openedat", [](const Words&) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", g_openedAt);
+    return std::string(text);
   });
   AddOption("screenname", [](const std::string& v) { Client().screenName = Utf8To1252(v); });
 }

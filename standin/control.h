@@ -11,6 +11,10 @@
 //   additem TAG HEX                adds an item to a list
 //   visible TAG                    "1" or "0"
 //   option screenname NAME         the user who is signed on
+//   openlater MS TAG CAPTION [CLASS]  after MS opens an empty "AOL Child" (with a
+//                                  child of CLASS in it, when given); "openedat"
+//                                  answers when the last one was complete, in
+//                                  seconds on the performance counter
 #pragma once
 #include <windows.h>
 

@@ -12,7 +12,7 @@ WindowSpy::WindowSpy(DWORD threadId) {
   RegisterClassW(&wc);
   window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
   library_ = LoadLibraryW(testkit::ProgramBeside(L"position_spy.dll").c_str());
-  auto watch = reinterpret_cast<HOOKPROC>(GetProcAddress(library_, "WatchWindows"));
+  auto watch = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(library_, "WatchWindows")));
   hook_ = watch ? SetWindowsHookExW(WH_CALLWNDPROCRET, watch, library_, threadId) : nullptr;
 }
 

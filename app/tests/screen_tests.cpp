@@ -168,7 +168,9 @@ TEST_F(App, CloseRavotSlidesOffTheRightEdgeAndEndsLeavingTheClientHidden) {
   }
   EXPECT_EQ(start, Px(60));
   EXPECT_EQ(spy.LeftEdges(idle), expected);
-  if (screenTwips == 15360) EXPECT_EQ(expected.size(), 52u);
+  if (screenTwips == 15360) {
+    EXPECT_EQ(expected.size(), 52u);
+  }
 }
 
 }  // namespace

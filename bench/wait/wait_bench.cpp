@@ -1,6 +1,7 @@
 // What a wait costs: the CPU time of WaitSeconds(2) beside a plain busy loop of
 // peek-and-dispatch (the way such a wait is often written), and how soon a
-// message that another process posts to one of our windows is handled meanwhile.
+// message that another process posts to one of our windows is handled meanwhile;
+// then the waits for client windows (bench/wait/window_waits.cpp).
 //
 //   wait_bench.exe            runs the comparison and prints the figures
 //   wait_bench.exe --poster H posts to window H every 20 ms (started by the above)
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/wait/cpu_time.h"
+#include "bench/wait/window_waits.h"
 #include "core/wait.h"
 
 namespace {
@@ -42,13 +45,6 @@ LRESULT CALLBACK Receiver(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(w, m, wp, lp);
 }
 
-double ProcessCpuSeconds() {
-  FILETIME created, exited, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-  auto seconds = [](FILETIME f) { return (static_cast<double>(f.dwHighDateTime) * 4294967296.0 + f.dwLowDateTime) / 1e7; };
-  return seconds(kernel) + seconds(user);
-}
-
 void BusyWait(double seconds) {
   const double start = ravot::MonotonicSeconds();
   while (ravot::MonotonicSeconds() - start < seconds) {
@@ -58,46 +54,6 @@ void BusyWait(double seconds) {
       DispatchMessageW(&msg);
     }
   }
-}
-
-std::string ReadWhole(const std::string& path) {
-  std::string data;
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) data.append(buf, n);
-    std::fclose(f);
-  }
-  return data;
-}
-
-// Under Wine much of a message loop's work is done by wineserver on its
-// behalf; where its Linux process can be read (drive Z: is the root), count it
-// too: the wineserver of our own prefix, for others may be running.
-double WineserverCpuSeconds() {
-  static std::string statPath = [] {
-    char prefix[MAX_PATH] = {};
-    GetEnvironmentVariableA("WINEPREFIX", prefix, MAX_PATH);
-    const std::string ours = std::string("WINEPREFIX=") + prefix + '\0';
-    WIN32_FIND_DATAA found;
-    HANDLE h = FindFirstFileA("Z:\\proc\\*", &found);
-    std::string path;
-    if (h == INVALID_HANDLE_VALUE) return path;
-    do {
-      const std::string dir = std::string("Z:\\proc\\") + found.cFileName;
-      if (ReadWhole(dir + "\\comm").rfind("wineserver", 0) == 0 &&
-          ReadWhole(dir + "\\environ").find(ours) != std::string::npos)
-        path = dir + "\\stat";
-    } while (path.empty() && FindNextFileA(h, &found));
-    FindClose(h);
-    return path;
-  }();
-  if (statPath.empty()) return 0;
-  const std::string line = ReadWhole(statPath);
-  // Fields 14 and 15 (user and system time in clock ticks) follow the ")" of the name.
-  const char* p = std::strrchr(line.c_str(), ')');
-  unsigned long utime = 0, stime = 0;
-  if (p) std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime);
-  return (utime + stime) / 100.0;
 }
 
 struct Figures {
@@ -111,10 +67,10 @@ template <class Wait>
 Figures Measure(Wait wait, int rounds) {
   ravot::YieldToWindows();  // what queued up before does not count
   g_delays.clear();
-  const double before = ProcessCpuSeconds(), serverBefore = WineserverCpuSeconds();
+  const double before = bench::ProcessCpuSeconds(), serverBefore = bench::WineserverCpuSeconds();
   for (int i = 0; i < rounds; ++i) wait(kWait);
-  const double cpu = (ProcessCpuSeconds() - before) / rounds;
-  const double serverCpu = (WineserverCpuSeconds() - serverBefore) / rounds;
+  const double cpu = (bench::ProcessCpuSeconds() - before) / rounds;
+  const double serverCpu = (bench::WineserverCpuSeconds() - serverBefore) / rounds;
   std::vector<double> d = g_delays;
   std::sort(d.begin(), d.end());
   return {cpu, serverCpu, d.empty() ? -1 : d[d.size() / 2], d.size() / rounds};
@@ -131,6 +87,7 @@ int Poster(HWND target) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);  // each figure as soon as it is measured
   if (argc == 3 && std::string(argv[1]) == "--poster")
     return Poster(reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argv[2], nullptr, 16))));
 
@@ -167,5 +124,6 @@ int main(int argc, char** argv) {
               ours.cpu < floor ? " (at least; our time was below one clock tick)" : "");
   std::printf("cpu ratio with wineserver:          %.0f\n",
               (busy.cpu + busy.serverCpu) / std::max(ours.cpu + ours.serverCpu, floor));
+  bench::RunWindowWaits();
   return 0;
 }
