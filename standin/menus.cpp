@@ -428,6 +428,12 @@ void CALLBACK EnterDelayedRoom(HWND, UINT, UINT_PTR id, DWORD) {
 void RoomKeyword(const std::string& name) {
   if (name.empty()) return;
   Behaviour& b = Menus().behaviour;
+  // Without a room-entry behaviour asked for, a room keyword opens the room as
+  // the rooms module always has.
+  if (!b.roomRefusePresses && b.roomDelayMs <= 0 && !b.roomNoticePresses) {
+    OpenRoom(name, {Client().screenName});
+    return;
+  }
   if (const int presses = b.roomRefusePresses) {
     b.roomRefusePresses = 0;
     const std::string text = "The room " + name + " is full.";
