@@ -2,6 +2,9 @@
 # One test executable, registered with CTest once: under Wine every process
 # start costs about a second, so cases are grouped per executable, not per CTest entry.
 function(ravot_add_test name)
+  if(RAVOT_SHIPPED_ONLY)
+    return()
+  endif()
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)

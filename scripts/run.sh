@@ -12,7 +12,7 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 bash scripts/setup.sh
 cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/win -j "$jobs" --target ravot-idle standin-client walkthrough >/dev/null
+cmake --build build/win -j "$jobs" --target shipped standin-client walkthrough >/dev/null
 bin=$root/build/win/bin
 
 if [ -n "${DISPLAY:-}" ] && [ "${RAVOT_DISPLAY:-}" != virtual ]; then
