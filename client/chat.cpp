@@ -13,20 +13,11 @@ bool IsChatRoom(HWND candidate) {
   return true;
 }
 
-HWND FindKeywordBox() {
-  HWND step = FindClientFrame();
-  for (const char* cls : {"AOL Toolbar", "_AOL_Toolbar", "_AOL_Combobox", "Edit"}) step = FindChild(step, cls);
-  return step;
-}
+HWND FindKeywordBox() { return FindChild(FindChild(FindClientToolbar(), "_AOL_Combobox"), "Edit"); }
 
 }  // namespace
 
-HWND LocateChatRoom() {
-  HWND mdi = FindClientMdiArea();
-  for (HWND child = FindChild(mdi, "AOL Child"); child; child = FindNextChild(mdi, child, "AOL Child"))
-    if (IsChatRoom(child)) return child;
-  return nullptr;
-}
+HWND LocateChatRoom() { return FindClientChild(IsChatRoom); }
 
 void PostChatLine(const std::wstring& text) {
   HWND room = LocateChatRoom();

@@ -41,6 +41,8 @@ HWND FindClientFrame() { return FindTopWindow("AOL Frame25"); }
 
 HWND FindClientMdiArea() { return FindChild(FindClientFrame(), "MDIClient"); }
 
+HWND FindClientToolbar() { return FindChild(FindChild(FindClientFrame(), "AOL Toolbar"), "_AOL_Toolbar"); }
+
 HWND LocateClientMessageBox() { return FindVisibleTopWindow("#32770", L"America Online"); }
 
 }  // namespace ravot

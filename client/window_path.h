@@ -27,6 +27,21 @@ HWND FindNthChild(HWND parent, const char* className, int n);
 // The client's main window and its window area.
 HWND FindClientFrame();      // "AOL Frame25", any caption
 HWND FindClientMdiArea();    // its first "MDIClient" child
+// The client's toolbar: "AOL Frame25" > "AOL Toolbar" > "_AOL_Toolbar", where
+// its icons and its keyword box are.
+HWND FindClientToolbar();
+
+// The first of the client's windows ("AOL Child" under its MDI area), in the
+// window system's child order (front-most first), that passes `test`; 0 when
+// none does.
+template <class Test>
+HWND FindClientChild(Test&& test) {
+  HWND mdi = FindClientMdiArea();
+  for (HWND child = FindChild(mdi, "AOL Child"); child; child = FindNextChild(mdi, child, "AOL Child"))
+    if (test(child)) return child;
+  return nullptr;
+}
+
 // The client's message box, a "#32770" captioned "America Online", once it is
 // shown: while the system builds a box it may create buttons that it destroys
 // again, so a box is taken only when it is complete.

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "client/client.h"
-#include "members/client_children.h"
 #include "members/member_scan.h"
 #include "members/members.h"
 
@@ -92,7 +91,7 @@ void ListRoomMembersThrough(const MemberServices& services, HWND listBox, bool i
 
 std::wstring ReadUserScreenName() {
   std::wstring caption;
-  HWND welcome = FirstClientChild([&](HWND child) {
+  HWND welcome = FindClientChild([&](HWND child) {
     caption = ReadWindowCaption(child);
     return caption.starts_with(kWelcome);
   });

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "client/client.h"
-#include "members/client_children.h"
 #include "members/member_scan.h"
 #include "members/members.h"
 #include "text/lower_case.h"
@@ -48,7 +47,7 @@ bool ClickUntilChecked(HWND box) {
 
 }  // namespace
 
-HWND LocateMemberWindow() { return FirstClientChild(IsMemberWindow); }
+HWND LocateMemberWindow() { return FindClientChild(IsMemberWindow); }
 
 void MarkRoomMemberAt(int index) {
   if (index < 0 || index > CountRoomMembers() - 1) return;

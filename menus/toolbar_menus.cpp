@@ -70,11 +70,7 @@ class CursorKept {
   bool known_;
 };
 
-HWND FindToolbarIcon(int number) {
-  HWND step = FindClientFrame();
-  for (const char* cls : {"AOL Toolbar", "_AOL_Toolbar"}) step = FindChild(step, cls);
-  return FindNthChild(step, "_AOL_Icon", number);
-}
+HWND FindToolbarIcon(int number) { return FindNthChild(FindClientToolbar(), "_AOL_Icon", number); }
 
 // The popup menu's wait does not yield (the program's windows wait with it): it
 // looks, then sleeps a poll interval without dispatching anything, up to its
