@@ -22,9 +22,10 @@ bool DropSubjectPrefix(HWND subjectField) {
 }
 
 // Presses Send once a second until the client has sent the mail and closed the
-// compose window (true) or has opened its Error window; false when it does
+// compose window (true), or has opened its Error window instead (false; the
+// pass that finds it still presses and waits). False too when the client does
 // neither within the client-window limit or limits::kMailSendPresses passes,
-// or stops answering.
+// or stops answering: nothing more is pressed then.
 bool PressSendUntilGone(HWND mdi, HWND composer) {
   const double start = MonotonicSeconds();
   bool refused = false;

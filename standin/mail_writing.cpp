@@ -132,7 +132,8 @@ HWND OpenErrorWindow(const std::string& text) {
   const std::string tag = "error" + std::to_string(++Writing().errors);
   HWND window = OpenChild(tag, "Error");
   RememberChild(window, {&kError, {}});
-  CreateTracked(tag + "/view", "_AOL_View", text.c_str(), kChildStyle | WS_BORDER, 4, 4, 400, 200, window);
+  CreateTracked(tag + "/view", "_AOL_View", text.c_str(), kChildStyle | WS_BORDER | ES_MULTILINE | ES_READONLY, 4, 4,
+                400, 200, window);
   return window;
 }
 
@@ -344,7 +345,7 @@ bool Flag(const std::string& v) { return v == "1"; }
 }  // namespace
 
 void InstallMailWriting() {
-  Superclass("STATIC", "_AOL_View");
+  Superclass("EDIT", "_AOL_View");  // read-only texts; registered by the first module that needs it
   RegisterPlainClass("_AOL_Fontcombo", DefWindowProcA);
   SetToolbarAction(2, [](HWND) {
     if (Writing().behaviour.writeMailOpens) OpenComposer(false, {});

@@ -135,7 +135,7 @@ TEST_F(Conversations, SendImReplySendsNothingWithoutAWindowAReplyBoxOrANinthIcon
     c.open();
     client.ClearRecord();
     ravot::SendImReply(L"hello");
-    EXPECT_TRUE(client.Record().empty());
+    EXPECT_TRUE(MessagesAre(client.Record({}, {WM_SETTEXT, WM_LBUTTONDOWN, WM_LBUTTONUP}), {}));
   }
 }
 

@@ -91,7 +91,7 @@ TEST_F(ForwardOpenMail, WithoutAReadWindowSendsNothingAtAll) {
   client.ClearRecord();
   EXPECT_EQ(ravot::LocateOpenMail(), nullptr);
   ravot::ForwardOpenMail(L"Pal One", L"FYI", true);
-  EXPECT_TRUE(client.Record().empty());
+  EXPECT_TRUE(MessagesAre(OperationMessages(), {}));
 }
 
 TEST_F(ForwardOpenMail, GivesUpAtTheLimitWhenTheComposeWindowNeverComesOrTheMailNeverGoes) {

@@ -37,6 +37,13 @@ class MailWriting : public WithStandin {
   double Built(const std::string& tag) { return std::stod(client.Command({"built", tag})); }
   bool IsOpen(const std::string& tag) { return client.Window(tag) != nullptr; }
   size_t Presses(const std::string& iconTag) { return client.Record(iconTag, {WM_LBUTTONUP}).size(); }
+  // Every message of the kinds the mail operations send (the system's own
+  // messages to the client's windows, such as a desktop's questions to the
+  // frame, are left out).
+  std::vector<standin::Received> OperationMessages() {
+    return client.Record({}, {WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CLOSE,
+                              WM_KEYDOWN, WM_KEYUP, WM_CHAR});
+  }
 };
 
 }  // namespace mailtest
