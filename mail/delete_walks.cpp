@@ -87,23 +87,24 @@ std::optional<Items> ReadList(HWND tree, ProgressCaption& progress) {
 enum class Press { Deleted, ListChanged, NoAnswer };
 
 // Selects the mail at `at` (known to be items[at]) and presses the delete icon,
-// then sees whether the list is now what it should be: one mail shorter, the
-// mail after it (or, for the last, the one before it) in its place. Otherwise
-// the list has changed in some other way as well.
-Press SelectAndPress(const MailList& list, const Items& items, int at) {
+// then sees whether the list is now what it should be: one mail shorter, and
+// the mail items[look] one index up when it was below the pressed one (or in
+// its place when above it). `look` is the next mail to delete, so that it is
+// known to be in its place for its own press; for the last one, the mail after
+// the pressed one (or before it); -1 when none is left. Otherwise the list has
+// changed in some other way as well.
+Press SelectAndPress(const MailList& list, const Items& items, int at, int look) {
   if (!SendToClient(list.tree, LB_SETCURSEL, static_cast<WPARAM>(at))) return Press::NoAnswer;
   YieldToWindows();
   if (!TryClickWindow(list.deleteIcon)) return Press::NoAnswer;
   YieldToWindows();
   const auto count = SendToClient(list.tree, LB_GETCOUNT);
   if (!count) return Press::NoAnswer;
-  const int expected = static_cast<int>(items.size()) - 1;
-  if (*count != expected) return Press::ListChanged;
-  const int neighbour = at < expected ? at : at - 1;
-  if (neighbour < 0) return Press::Deleted;  // the list is empty now
-  const auto now = TryReadListItemTextAt(list.tree, neighbour);
+  if (*count != static_cast<LRESULT>(items.size()) - 1) return Press::ListChanged;
+  if (look < 0) return Press::Deleted;  // the list is empty now
+  const auto now = TryReadListItemTextAt(list.tree, look > at ? look - 1 : look);
   if (!now) return Press::NoAnswer;
-  return *now == items[neighbour < at ? neighbour : at + 1] ? Press::Deleted : Press::ListChanged;
+  return *now == items[look] ? Press::Deleted : Press::ListChanged;
 }
 
 // How many mails of the list read exactly so.
@@ -114,20 +115,23 @@ enum class Round { AllDeleted, Stop, ChangedBeforePress, ChangedWithPress };
 // Deletes the picks from the top down, keeping `items` as the list now stands.
 // `deleted` counts the mails deleted.
 Round DeletePicks(const MailList& list, const Picks& picks, Items& items, ProgressCaption& progress, int& deleted) {
-  int done = 0;        // picks deleted so far
-  int checkedAt = -1;  // the index whose mail was read just after a press, as expected
-  for (const Pick& pick : picks) {
-    const int at = pick.index - done;
-    if (at != checkedAt) {
+  int done = 0;          // picks deleted so far
+  bool checked = false;  // the pick's mail was read in its place just now
+  for (size_t k = 0; k < picks.size(); ++k) {
+    const int at = picks[k].index - done;
+    if (!checked) {
       const auto now = TryReadListItemTextAt(list.tree, at);
       if (!now) return Round::Stop;
       if (*now != items[at]) return Round::ChangedBeforePress;
     }
     // Every pick above the repeated mail is deleted by now.
-    const auto above = std::lower_bound(picks.begin(), picks.end(), pick.repeats,
-                                        [](const Pick& p, int index) { return p.index < index; });
-    progress.Show(pick.repeats - static_cast<int>(above - picks.begin()), at);
-    switch (SelectAndPress(list, items, at)) {
+    const int repeats = picks[k].repeats;
+    const auto above =
+        std::lower_bound(picks.begin(), picks.end(), repeats, [](const Pick& p, int index) { return p.index < index; });
+    progress.Show(repeats - static_cast<int>(above - picks.begin()), at);
+    const int last = static_cast<int>(items.size()) - 1;
+    const int look = k + 1 < picks.size() ? picks[k + 1].index - done : at < last ? at + 1 : at - 1;
+    switch (SelectAndPress(list, items, at, look)) {
       case Press::NoAnswer:
         return Round::Stop;
       case Press::ListChanged: {
@@ -144,7 +148,7 @@ Round DeletePicks(const MailList& list, const Picks& picks, Items& items, Progre
         items.erase(items.begin() + at);
         ++done;
         ++deleted;
-        checkedAt = at < static_cast<int>(items.size()) ? at : -1;
+        checked = true;
         break;
     }
   }
@@ -176,11 +180,9 @@ void Walk(const MailList& list, const Rule& rule, ProgressCaption& progress, boo
   }
 }
 
-std::wstring SenderOf(const std::wstring& item) { return SplitMailItem(item).sender; }
-
-}  // namespace
-
-void DeleteFromSender(const MailList& list, const std::wstring& screenName) {
+// The sender walks: with `from`, the mails whose sender is the name; else those
+// whose sender is not, as far as the first mail without a sender.
+void WalkBySender(const MailList& list, const std::wstring& screenName, bool from) {
   const std::wstring name = ToLowerCase(screenName);
   ProgressCaption none(nullptr, false, {});
   Walk(
@@ -188,29 +190,21 @@ void DeleteFromSender(const MailList& list, const std::wstring& screenName) {
       [&](const Items& items) {
         Picks picks;
         for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-          const std::wstring sender = SenderOf(items[i]);
-          if (!sender.empty() && ToLowerCase(sender) == name) picks.push_back({i});
+          const std::wstring sender = ToLowerCase(SplitMailItem(items[i]).sender);
+          if (sender.empty() && !from) break;
+          if (!sender.empty() && (sender == name) == from) picks.push_back({i});
         }
         return picks;
       },
       none, false);
 }
 
+}  // namespace
+
+void DeleteFromSender(const MailList& list, const std::wstring& screenName) { WalkBySender(list, screenName, true); }
+
 void DeleteNotFromSender(const MailList& list, const std::wstring& screenName) {
-  const std::wstring name = ToLowerCase(screenName);
-  ProgressCaption none(nullptr, false, {});
-  Walk(
-      list,
-      [&](const Items& items) {
-        Picks picks;
-        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-          const std::wstring sender = SenderOf(items[i]);
-          if (sender.empty()) break;
-          if (ToLowerCase(sender) != name) picks.push_back({i});
-        }
-        return picks;
-      },
-      none, false);
+  WalkBySender(list, screenName, false);
 }
 
 void DeleteDuplicates(const MailList& list, HWND progressWindow, bool showProgress, ProgressWords words) {

@@ -197,13 +197,6 @@ void CreateIcons(HWND window, const std::string& tag, int count, int deleteIcon,
   }
 }
 
-void LayOutIcons(HWND window, int top) {
-  int x = 4;
-  for (HWND icon = FindWindowExA(window, nullptr, "_AOL_Icon", nullptr); icon;
-       icon = FindWindowExA(window, icon, "_AOL_Icon", nullptr), x += 32)
-    MoveWindow(icon, x, top, 28, 24, TRUE);
-}
-
 // ---- The mailbox ------------------------------------------------------------------
 
 LRESULT CALLBACK PageProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
@@ -239,13 +232,19 @@ LRESULT CALLBACK TabControlProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(w, m, wp, lp);
 }
 
-void LayOutMailbox(HWND mailbox) {
+// The window's list (or tab control) above, its row of icons below.
+void LayOutListAndIcons(HWND window, const char* listClass) {
   RECT r;
-  GetClientRect(mailbox, &r);
-  if (HWND tabs = FindWindowExA(mailbox, nullptr, "_AOL_TabControl", nullptr))
-    MoveWindow(tabs, 4, 4, r.right - 8, r.bottom - 40, TRUE);
-  LayOutIcons(mailbox, r.bottom - 30);
+  GetClientRect(window, &r);
+  if (HWND list = FindWindowExA(window, nullptr, listClass, nullptr))
+    MoveWindow(list, 4, 4, r.right - 8, r.bottom - 40, TRUE);
+  int x = 4;
+  for (HWND icon = FindWindowExA(window, nullptr, "_AOL_Icon", nullptr); icon;
+       icon = FindWindowExA(window, icon, "_AOL_Icon", nullptr), x += 32)
+    MoveWindow(icon, x, r.bottom - 30, 28, 24, TRUE);
 }
+
+void LayOutMailbox(HWND mailbox) { LayOutListAndIcons(mailbox, "_AOL_TabControl"); }
 
 const ChildKind kMailbox{.layOut = LayOutMailbox};
 
@@ -268,13 +267,7 @@ HWND OpenMailbox(const std::string& tag, int pages) {
 
 // ---- The Incoming/Saved Mail window ---------------------------------------------
 
-void LayOutSavedMail(HWND window) {
-  RECT r;
-  GetClientRect(window, &r);
-  if (HWND tree = FindWindowExA(window, nullptr, "_AOL_Tree", nullptr))
-    MoveWindow(tree, 4, 4, r.right - 8, r.bottom - 40, TRUE);
-  LayOutIcons(window, r.bottom - 30);
-}
+void LayOutSavedMail(HWND window) { LayOutListAndIcons(window, "_AOL_Tree"); }
 
 const ChildKind kSavedMail{.layOut = LayOutSavedMail};
 
@@ -328,15 +321,26 @@ void InstallMail() {
   });
   AddCommand("addmails", [](const Words& args) {
     HWND list = TaggedList(Arg(args, 0));
+    std::vector<std::string> mails;
     for (size_t i = 1; i < args.size(); ++i) {
-      const std::string mail = Unhex(args[i]);
-      if (mail.find(kHeldNul) != std::string::npos) throw CommandError("a mail may not hold byte 1");
-      AppendMail(list, mail);
+      mails.push_back(Unhex(args[i]));
+      if (mails.back().find(kHeldNul) != std::string::npos) throw CommandError("a mail may not hold byte 1");
     }
+    // Thousands of mails at once: the list is drawn once, at the end.
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    for (const auto& mail : mails) AppendMail(list, mail);
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
     return std::string("ok");
   });
   AddCommand("mailitems", [](const Words& args) { return HexLines(MailsOf(TaggedList(Arg(args, 0)))); });
   AddCommand("readmails", [](const Words&) { return HexLines(Mail().opened); });
+  AddCommand("mailmessages", [](const Words& args) {
+    const std::string prefix = Arg(args, 0);
+    size_t count = 0;
+    for (const auto& r : RecordSince(0)) count += r.tag.rfind(prefix, 0) == 0;
+    return std::to_string(count);
+  });
   AddCommand("mailarrives", [](const Words& args) {
     const std::string counted = StringOr(Arg(args, 2), "presses");
     if (counted != "presses" && counted != "reads") throw CommandError("a mail arrives after presses or reads");

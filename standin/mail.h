@@ -20,6 +20,9 @@
 //                                    list tagged TREE
 //   mailitems TREE                   the list's mails now, hexadecimal, a line each
 //   readmails                        the mails that Enter opened, in order, the same way
+//   mailmessages TAG                 how many messages the record holds for the
+//                                    windows whose tags begin with TAG (a long walk's
+//                                    record is too big to send whole)
 //   mailarrives N HEX [presses|reads] after the N-th press of a delete icon from
 //                                    now, this mail arrives at the top of the list
 //                                    that the press deleted from, in the same

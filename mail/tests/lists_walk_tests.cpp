@@ -89,8 +89,9 @@ TEST_F(Walks, APressThatDeletesNothingEndsTheWalk) {
       EXPECT_EQ(Presses(w.icon), 1u);
       EXPECT_EQ(Mails(w.list), w.mails);
       EXPECT_EQ(progress.Caption(), L"ravot mail");
-      if (std::string(behaviour) == "confirm")
+      if (std::string(behaviour) == "confirm") {
         EXPECT_TRUE(ravot::WaitFor([] { return ravot::LocateClientMessageBox() != nullptr; }, 5));
+      }
     }
   }
 }
