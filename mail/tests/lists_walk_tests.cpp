@@ -96,4 +96,26 @@ TEST_F(Walks, APressThatDeletesNothingEndsTheWalk) {
   }
 }
 
+// A client that stops answering in the middle: the walk ends at the message it
+// gets no answer to, within the send limit, and sends nothing after it.
+TEST_F(Walks, AClientThatStopsAnsweringEndsTheWalk) {
+  constexpr long kBusyMs = ravot::limits::kSendMilliseconds + 600;
+  const Walk& w = kWalks[2];  // the duplicates, on the mailbox
+  Prepare(w);
+  client.Misbehave(w.list, "hang-after", {LB_SETCURSEL, kBusyMs});
+  maillists::ProgressWindow progress(L"ravot mail");
+  const double start = ravot::MonotonicSeconds();
+  w.run(progress.get());
+  EXPECT_LT(ravot::MonotonicSeconds() - start, ravot::limits::kSendMilliseconds / 1000.0 + 1);
+  client.Command({"ping"});  // answered once the client is awake again
+  auto record = client.Record("mailbox");
+  // The press that got no answer may reach the client once it wakes, or not.
+  if (!record.empty() && record.back().tag == w.icon && record.back().message == WM_LBUTTONDOWN) record.pop_back();
+  ASSERT_FALSE(record.empty());
+  EXPECT_EQ(record.back().tag, w.list);
+  EXPECT_EQ(record.back().message, static_cast<UINT>(LB_SETCURSEL));
+  EXPECT_EQ(Mails(w.list), w.mails);
+  EXPECT_EQ(progress.Caption(), L"ravot mail");
+}
+
 }  // namespace
