@@ -22,10 +22,7 @@ std::wstring Prepared(std::wstring text) { return ToLowerCase(ReplaceAllText(tex
 }  // namespace
 
 HWND LocateImWindow() {
-  HWND mdi = FindClientMdiArea();
-  for (HWND child = FindChild(mdi, "AOL Child"); child; child = FindNextChild(mdi, child, "AOL Child"))
-    if (ReadWindowCaption(child).find(kPhrase) <= kLatestPhraseStart) return child;
-  return nullptr;
+  return FindClientChild([](HWND child) { return ReadWindowCaption(child).find(kPhrase) <= kLatestPhraseStart; });
 }
 
 std::wstring ReadImConversation() { return ReadWindowText(FindChild(LocateImWindow(), "RICHCNTL")); }

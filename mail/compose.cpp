@@ -48,20 +48,7 @@ namespace {
 using mail_writing::ComposeWindow;
 
 // The toolbar's second icon opens the Write Mail window.
-HWND FindWriteMailIcon() {
-  HWND toolbar = FindChild(FindChild(FindClientFrame(), "AOL Toolbar"), "_AOL_Toolbar");
-  return FindNthChild(toolbar, "_AOL_Icon", 2);
-}
-
-// The "AOL Child" windows of the client's window area, front to back: the first
-// for which `is` holds, 0 when none.
-template <class Is>
-HWND FirstChildWindow(Is is) {
-  HWND mdi = FindClientMdiArea();
-  for (HWND child = FindChild(mdi, "AOL Child"); child; child = FindNextChild(mdi, child, "AOL Child"))
-    if (is(child)) return child;
-  return nullptr;
-}
+HWND FindWriteMailIcon() { return FindNthChild(FindClientToolbar(), "_AOL_Icon", 2); }
 
 }  // namespace
 
@@ -84,11 +71,11 @@ void SendMail(const std::wstring& recipients, const std::wstring& subject, const
 }
 
 HWND LocateMailComposer() {
-  return FirstChildWindow([](HWND child) { return FindChild(child, "_AOL_Static", L"Send Now") != nullptr; });
+  return FindClientChild([](HWND child) { return FindChild(child, "_AOL_Static", L"Send Now") != nullptr; });
 }
 
 HWND LocateOpenMail() {
-  return FirstChildWindow([](HWND child) {
+  return FindClientChild([](HWND child) {
     HWND text = FindChild(child, "RICHCNTL");
     return text && !FindNextChild(child, text, "RICHCNTL") && !FindChild(child, "_AOL_Combobox") &&
            !FindChild(child, "_AOL_FontCombo");
