@@ -1,24 +1,38 @@
-// What every export shares: no C++ exception crosses the boundary (each export
-// gives its "not found" answer instead), texts in become the library's strings,
-// texts out go into the caller's buffer by the header's one rule.
+// What every export shares, so that the header's rules hold for all of them:
+// no C++ exception crosses the boundary (each export gives its "not found"
+// answer instead), texts in become the library's strings and a null one is an
+// invalid argument, texts out go into the caller's buffer by the one rule.
+//
+// Each export is one of three shapes:
+//   Act(operation, texts...)                      a command, nothing to answer
+//   Answer(fallback, operation, texts...)         a number, a BOOL or a window
+//   AnswerText(buffer, size, operation, texts...) a text, into the caller's buffer
+// where `texts` are the export's text arguments (const wchar_t*), handed to the
+// operation as std::wstring in the same order. A null text is an invalid
+// argument: the operation does not run and the answer is the fallback (Act:
+// nothing done; AnswerText: the empty text); so it is when the operation
+// throws. A BOOL answer is TRUE (1) or FALSE.
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #define RAVOT_BUILDING_DLL
 #include "dll/ravot.h"
 
 namespace ravot::dll {
 
-// A text in: null is empty.
-inline std::wstring In(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
+// Whether a caller's buffer may be used: a size of 0 or more, and a buffer
+// wherever the size is above 0.
+inline bool UsableBuffer(const wchar_t* buffer, int size) { return size == 0 || (size > 0 && buffer); }
 
 // A text out: at most size - 1 characters and a NUL; the whole length is the
-// answer; size 0 asks for the length; a null buffer with a size or a negative
-// size gives 0.
-inline int Out(const std::wstring& text, wchar_t* buffer, int size) {
-  if (size < 0 || (size > 0 && !buffer)) return 0;
+// answer; size 0 writes nothing and asks for the length; an unusable buffer
+// gives 0 and is not touched.
+inline int Out(const std::wstring& text, wchar_t* buffer, int size) noexcept {
+  if (!UsableBuffer(buffer, size)) return 0;
   if (size > 0) {
     const size_t copied = text.size() < static_cast<size_t>(size) ? text.size() : static_cast<size_t>(size) - 1;
     text.copy(buffer, copied);
@@ -43,6 +57,42 @@ void Guarded(Operation&& operation) noexcept {
     operation();
   } catch (...) {
   }
+}
+
+template <class... Texts>
+constexpr bool kAllTexts = (std::is_same_v<Texts, const wchar_t*> && ...);
+
+template <class... Texts>
+bool AnyNull(Texts... texts) {
+  return ((texts == nullptr) || ...);
+}
+
+template <class Operation, class... Texts>
+void Act(Operation&& operation, Texts... texts) noexcept {
+  static_assert(kAllTexts<Texts...>, "the texts of an export are const wchar_t*");
+  Guarded([&] {
+    if (!AnyNull(texts...)) operation(std::wstring(texts)...);
+  });
+}
+
+template <class Result, class Operation, class... Texts>
+Result Answer(Result fallback, Operation&& operation, Texts... texts) noexcept {
+  static_assert(kAllTexts<Texts...>, "the texts of an export are const wchar_t*");
+  return Guarded(fallback, [&]() -> Result {
+    if (AnyNull(texts...)) return fallback;
+    return static_cast<Result>(operation(std::wstring(texts)...));
+  });
+}
+
+template <class Operation, class... Texts>
+int AnswerText(wchar_t* buffer, int size, Operation&& operation, Texts... texts) noexcept {
+  static_assert(kAllTexts<Texts...>, "the texts of an export are const wchar_t*");
+  if (!UsableBuffer(buffer, size)) return 0;
+  const std::optional<std::wstring> text = Guarded(std::optional<std::wstring>(), [&]() -> std::optional<std::wstring> {
+    if (AnyNull(texts...)) return std::nullopt;
+    return std::wstring(operation(std::wstring(texts)...));
+  });
+  return text ? Out(*text, buffer, size) : Out(std::wstring(), buffer, size);
 }
 
 }  // namespace ravot::dll
