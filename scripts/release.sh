@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The one release command: builds what ships in build/win (configured as
+# scripts/test.sh configures it), runs the checks of the shipped files under
+# Wine, and makes out/ravot-idle-<version>-win32.zip with ravot-idle.exe,
+# ravot.dll, ravot.h, ravot.lib and README.txt for Windows users. The version
+# is the project's own (project(... VERSION ...) in CMakeLists.txt), as the
+# build wrote it down. RAVOT_BUILD_DIR names another build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${RAVOT_BUILD_DIR:-build/win}
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+[ "$jobs" -gt 4 ] && jobs=4
+
+bash scripts/setup.sh
+
+echo "== building what ships ($build)"
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$jobs" --target shipped dll_c_test dll_tests
+
+echo "== checking the shipped files under Wine"
+bash scripts/wine-session.sh "$build" "$build/wine-run.sh" "$build/bin/dll_c_test.exe"
+bash scripts/wine-session.sh "$build" "$build/wine-run.sh" "$build/bin/dll_tests.exe"
+
+# The example in the README is the one the tests compile and run.
+readme=$(cat README.md)
+example=$(cat dll/tests/example.c)
+if [[ $readme != *"$example"* ]]; then
+  echo "release: README.md does not show dll/tests/example.c as it is" >&2
+  exit 1
+fi
+
+version=$(cat "$build/dll/version.txt")
+name=ravot-idle-$version-win32
+stage=$build/release/$name
+rm -rf "$stage"
+mkdir -p "$stage" out
+cp "$build/bin/ravot-idle.exe" "$build/bin/ravot.dll" "$build/bin/ravot.lib" "$stage/"
+# The copies lose their debugging information; the build keeps it.
+i686-w64-mingw32-strip --strip-all "$stage/ravot-idle.exe" "$stage/ravot.dll"
+# The texts with CR LF line ends, which Windows' own editors of the time want.
+sed 's/\r*$/\r/' dll/ravot.h >"$stage/ravot.h"
+sed 's/\r*$/\r/' "$build/dll/README.txt" >"$stage/README.txt"
+
+zip=$root/out/$name.zip
+rm -f "$zip"
+(cd "$stage" && cmake -E tar cf "$zip" --format=zip ravot-idle.exe ravot.dll ravot.h ravot.lib README.txt)
+echo "== made out/$name.zip"
+(cd "$stage" && ls -l ravot-idle.exe ravot.dll ravot.h ravot.lib README.txt)
