@@ -25,20 +25,23 @@
  * found, which every operation accepts); counts, indexes, positions and the
  * file attribute bits are ints.
  *
- * No call raises an error and none returns a C++ exception. An invalid
+ * No call raises an error and no C++ exception leaves one. An invalid
  * argument gives the "not found" answer without running the operation: a null
  * text, a null buffer with a size above 0, a negative size, a null key list
- * with keys in it. The "not found" answer is 0 for numbers and windows, FALSE,
- * the empty text (a NUL in the buffer, where there is room for it, and 0), or
- * for a command nothing done. So does anything that goes wrong inside, such
- * as a line number below 1 given to ExtractTextLine.
+ * with keys in it, a key code outside 0 to 0xFFFF. The "not found" answer is
+ * 0 for numbers and windows, FALSE, the empty text (a NUL in the buffer where
+ * there is room for it, and the answer 0), or for a command nothing done. So
+ * it is when anything goes wrong inside, such as a line number below 1 given
+ * to ExtractTextLine or a negative position given to PickCharacterAt.
  *
  * Threads: call the library from the thread whose windows should stay
  * responsive while it waits, the thread of your program's windows. While an
- * operation waits for the client, it lets the windows of the calling thread
- * handle their messages (their timers and clicks may run inside the wait), and
- * every wait for the client gives up quietly after 15 seconds. The library
- * keeps no state between calls; call it from one thread at a time.
+ * operation waits (for the client, for time to pass, between the lines of a
+ * long text effect), the windows of the calling thread handle their messages,
+ * so their timers and clicks may run inside the call. Each wait for a window
+ * of the client gives up quietly after at most 15 seconds (for a popup menu,
+ * 2 seconds, during which nothing else runs). The library keeps no state
+ * between calls; call it from one thread at a time.
  */
 #ifndef RAVOT_H
 #define RAVOT_H

@@ -235,6 +235,37 @@ TEST(ThroughTheDllAlone, TextEffectsGiveTheirKnownResults) {
   EXPECT_EQ(CountTextLines(nullptr), 0);
 }
 
+// A hidden top-level window of the test's own, with its own procedure, at a
+// place in pixels. Hidden: nothing here depends on visibility, and a bare X
+// server stalls on every visible window moved off the screen.
+HWND OwnWindow(const wchar_t* className, WNDPROC procedure, RECT place) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = className;
+  RegisterClassW(&windowClass);
+  return CreateWindowExW(WS_EX_TOOLWINDOW, className, L"", WS_POPUP, place.left, place.top, place.right - place.left,
+                         place.bottom - place.top, nullptr, nullptr, windowClass.hInstance, nullptr);
+}
+
+// Loading the DLL sets the line yield, as the program does at its start: a
+// message for a window of the caller's is handled between the lines.
+bool g_handled = false;
+
+LRESULT CALLBACK NotingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_APP) g_handled = true;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(ThroughTheDllAlone, LongTextEffectsLetTheCallersWindowsRun) {
+  HWND window = OwnWindow(L"RavotDllLineYieldTest", NotingProcedure, {0, 0, 10, 10});
+  PostMessageW(window, WM_APP, 0, 0);
+  wchar_t indented[16];
+  EXPECT_EQ(IndentEachLine(L"a\r\nb", indented, 16), 6);
+  EXPECT_TRUE(g_handled);
+  DestroyWindow(window);
+}
+
 TEST(ThroughTheDllAlone, SettingsMakeARoundTrip) {
   ravot::testing::TempFolder folder;
   const std::wstring file = folder / L"settings.ini";
@@ -248,16 +279,8 @@ TEST(ThroughTheDllAlone, SettingsMakeARoundTrip) {
 }
 
 TEST(ThroughTheDllAlone, OwnWindowSlidesOffTheLeftEdge) {
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = L"RavotDllSlideTest";
-  RegisterClassW(&windowClass);
-  // Hidden: the slide does not depend on visibility, and a bare X server
-  // stalls on every visible window moved off the screen.
-  HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, 0, ravot::ToPixelsY(45),
-                                ravot::ToPixelsX(3000), ravot::ToPixelsY(2010), nullptr, nullptr,
-                                windowClass.hInstance, nullptr);
+  HWND window = OwnWindow(L"RavotDllSlideTest", DefWindowProcW,
+                          {0, ravot::ToPixelsY(45), ravot::ToPixelsX(3000), ravot::ToPixelsY(45 + 2010)});
   SlideWindowLeft(window);  // 300 twips a step until the left edge is beyond minus the width
   EXPECT_DOUBLE_EQ(ravot::WindowLeftTwips(window), -3300);
   EXPECT_DOUBLE_EQ(ravot::WindowTopTwips(window), 45);
