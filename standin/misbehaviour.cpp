@@ -13,16 +13,16 @@ namespace {
 
 enum class Kind { HugeLength, ShortLength, DieAfter, HangAfter };
 
-struct Spec {
+struct Request {
   Kind kind;
   long value = 0;  // the short length, or the message
   long milliseconds = 0;
   std::optional<WPARAM> wParam = std::nullopt;
 };
 
-std::map<std::string, Spec>& Specs() {
-  static std::map<std::string, Spec> specs;
-  return specs;
+std::map<std::string, Request>& Requests() {
+  static std::map<std::string, Request> requests;
+  return requests;
 }
 
 constexpr LRESULT kHugeLength = 0x7FFFFFF0;
@@ -34,11 +34,11 @@ bool IsLengthQuestion(UINT message) {
 std::string Misbehaviour(const Words& args) {
   // The window may not exist yet: a misbehaviour can wait for the window it names.
   const std::string tag = Arg(args, 0), kind = Arg(args, 1);
-  if (kind == "huge-length") Specs()[tag] = {Kind::HugeLength};
-  else if (kind == "short-length") Specs()[tag] = {Kind::ShortLength, NumberArg(args, 2)};
-  else if (kind == "die-after") Specs()[tag] = {Kind::DieAfter, NumberArg(args, 2)};
+  if (kind == "huge-length") Requests()[tag] = {Kind::HugeLength};
+  else if (kind == "short-length") Requests()[tag] = {Kind::ShortLength, NumberArg(args, 2)};
+  else if (kind == "die-after") Requests()[tag] = {Kind::DieAfter, NumberArg(args, 2)};
   else if (kind == "hang-after")
-    Specs()[tag] = {Kind::HangAfter, NumberArg(args, 2), NumberArg(args, 3),
+    Requests()[tag] = {Kind::HangAfter, NumberArg(args, 2), NumberArg(args, 3),
                     args.size() > 4 ? std::optional<WPARAM>(NumberArg(args, 4)) : std::nullopt};
   else throw CommandError("unknown misbehaviour \"" + kind + "\"");
   return "ok";
@@ -48,27 +48,27 @@ std::string Misbehaviour(const Words& args) {
 
 void InstallMisbehaviour() {
   AddCommand("misbehave", Misbehaviour);
-  AddResetStep([] { Specs().clear(); });
+  AddResetStep([] { Requests().clear(); });
 }
 
 std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT message, WPARAM wParam, LPARAM lParam,
                                  WNDPROC original) {
-  auto it = Specs().find(tag);
-  if (it == Specs().end()) return std::nullopt;
-  const Spec spec = it->second;
-  switch (spec.kind) {
+  auto it = Requests().find(tag);
+  if (it == Requests().end()) return std::nullopt;
+  const Request request = it->second;
+  switch (request.kind) {
     case Kind::HugeLength:
       if (IsLengthQuestion(message)) return kHugeLength;
       break;
     case Kind::ShortLength:
       if (IsLengthQuestion(message)) {
-        Specs().erase(it);  // once: the next question is answered truly
-        return spec.value;
+        Requests().erase(it);  // once: the next question is answered truly
+        return request.value;
       }
       break;
     case Kind::DieAfter:
-      if (message == static_cast<UINT>(spec.value)) {
-        Specs().erase(it);
+      if (message == static_cast<UINT>(request.value)) {
+        Requests().erase(it);
         InternalScope internal;
         const LRESULT answer = CallWindowProcA(original, window, message, wParam, lParam);
         DestroyWindow(window);
@@ -76,15 +76,15 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
       }
       break;
     case Kind::HangAfter:
-      if (message == static_cast<UINT>(spec.value) && (!spec.wParam || *spec.wParam == wParam)) {
-        Specs().erase(it);
+      if (message == static_cast<UINT>(request.value) && (!request.wParam || *request.wParam == wParam)) {
+        Requests().erase(it);
         LRESULT answer = 0;
         {
           InternalScope internal;
           answer = CallWindowProcA(original, window, message, wParam, lParam);
         }
         // The client is busy as soon as it has answered.
-        HangSoon(static_cast<DWORD>(spec.milliseconds));
+        HangSoon(static_cast<DWORD>(request.milliseconds));
         return answer;
       }
       break;

@@ -31,7 +31,7 @@ constexpr size_t kRecordCap = 200000;
 
 // Posted messages that stand for input or commands from outside. Messages that
 // another thread sends are recorded whatever they are.
-bool IsOutsideInput(UINT m) {
+bool IsInputKind(UINT m) {
   switch (m) {
     case WM_CLOSE: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: case WM_COMMAND: case WM_SYSCOMMAND:
     case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
@@ -40,6 +40,38 @@ bool IsOutsideInput(UINT m) {
       return false;
   }
 }
+
+// The posted message a message loop (the stand-in's own, or a modal one such as
+// a message box's) took from the queue last, until a window handles it. A
+// message of an input kind is outside input only when it came that way: one
+// that a control of the stand-in sends while it paints (a rich edit telling
+// its parent of an update) is the stand-in's own doing.
+struct Retrieved {
+  HWND window = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  bool pending = false;
+};
+Retrieved g_retrieved;
+
+LRESULT CALLBACK NoteRetrieved(int code, WPARAM removal, LPARAM lp) {
+  if (code == HC_ACTION && removal == PM_REMOVE) {
+    const auto* msg = reinterpret_cast<const MSG*>(lp);
+    g_retrieved = {msg->hwnd, msg->message, msg->wParam, msg->lParam, true};
+  }
+  return CallNextHookEx(nullptr, code, removal, lp);
+}
+
+// Whether this message is the posted one just taken from the queue (once).
+bool CameFromTheQueue(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  Retrieved& r = g_retrieved;
+  if (!r.pending || r.window != w || r.message != m || r.wParam != wp || r.lParam != lp) return false;
+  r.pending = false;
+  return true;
+}
+
+bool IsOutsideInput(HWND w, UINT m, WPARAM wp, LPARAM lp) { return IsInputKind(m) && CameFromTheQueue(w, m, wp, lp); }
 
 void Note(HWND w, const Tracked& t, UINT m, WPARAM wp, LPARAM lp) {
   Received r{g_nextSeq++, ravot::MonotonicSeconds(), w, m, wp, lp, {}, t.tag};
@@ -56,7 +88,7 @@ LRESULT CALLBACK Recording(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   if (g_internalDepth == 0) {
     const DWORD how = InSendMessageEx(nullptr);
     const bool fromOtherThread = (how & (ISMEX_SEND | ISMEX_NOTIFY | ISMEX_CALLBACK)) != 0;
-    if (fromOtherThread || IsOutsideInput(m)) Note(w, it->second, m, wp, lp);
+    if (fromOtherThread || IsOutsideInput(w, m, wp, lp)) Note(w, it->second, m, wp, lp);
   }
   const WNDPROC original = it->second.original;
   if (g_internalDepth == 0)
@@ -67,6 +99,8 @@ LRESULT CALLBACK Recording(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 }
 
 }  // namespace
+
+void WatchRetrievedMessages() { SetWindowsHookExA(WH_GETMESSAGE, NoteRetrieved, nullptr, GetCurrentThreadId()); }
 
 InternalScope::InternalScope() { ++g_internalDepth; }
 InternalScope::~InternalScope() { --g_internalDepth; }

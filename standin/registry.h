@@ -25,6 +25,11 @@ std::vector<std::pair<std::string, HWND>> TrackedWindows();
 std::vector<Received> RecordSince(uint32_t seq);
 void ClearRecord();
 
+// Tells the record which posted messages came from the queue (input from
+// outside) rather than from the stand-in's own controls; installed once on the
+// stand-in's thread before its windows are made.
+void WatchRetrievedMessages();
+
 // The stand-in's own doings (its handlers, its control commands) send messages
 // to its windows too; those are not input from outside and are not recorded.
 // Every handler runs inside an InternalScope; a modal loop that waits for input

@@ -8,6 +8,7 @@
 #include "standin/message_boxes.h"
 #include "standin/modules.h"
 #include "standin/protocol.h"
+#include "standin/registry.h"
 #include "standin/rooms.h"
 #include "standin/state.h"
 #include "standin/windows.h"
@@ -32,6 +33,7 @@ StartOptions ParseArguments(int argc, char** argv) {
 
 int RunStandin(const StartOptions& options) {
   InstallModules();
+  WatchRetrievedMessages();
   RegisterClientClasses();
   InstallMessageBoxTracking();
   CreateFrame();
