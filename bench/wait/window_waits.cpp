@@ -1,7 +1,8 @@
 // Side by side in one run, against the stand-in client in its own process:
 //  - the CPU of a 10 s wait for a window that never comes;
 //  - the delay from the stand-in completing the awaited window (a child of the
-//    MDI area with a "RICHCNTL" in it) to the wait returning, 50 times;
+//    MDI area with a "RICHCNTL" in it: the moment it begins to create that
+//    child) to the wait returning, 50 times;
 // for the poll-only wait the library had (a check every 10 ms) and for its
 // wait now (woken by window events, polls that grow). Then the CPU of a wait
 // while a WM_QUIT waits in the queue, which once woke every sleep at once.
@@ -49,7 +50,7 @@ struct Delays {
 };
 
 // The stand-in opens the window a little later each time; the wait notes when
-// it returned, the stand-in when the window was complete.
+// it returned, the stand-in when it began to create the window's child.
 template <class WaitFor>
 Delays DelaysOfDetection(testkit::Driver& client, WaitFor waitFor, int times) {
   HWND mdi = ravot::FindClientMdiArea();
@@ -115,7 +116,7 @@ void RunWindowWaits() {
   constexpr int kTimes = 50;
   const Delays pollDelays = DelaysOfDetection(client, [](auto ready) { PollOnlyWaitFor(ready, 5); }, kTimes);
   const Delays ourDelays = DelaysOfDetection(client, [](auto ready) { ravot::WaitFor(ready, 5); }, kTimes);
-  std::printf("\nfrom the stand-in completing the awaited window to the wait returning, %d times\n", kTimes);
+  std::printf("\nfrom the stand-in creating the awaited window's last child to the wait returning, %d times\n", kTimes);
   std::printf("%-22s %10.2f ms median %8.2f ms worst\n", "poll-only wait", pollDelays.median * 1000,
               pollDelays.worst * 1000);
   std::printf("%-22s %10.2f ms median %8.2f ms worst\n", "WaitFor", ourDelays.median * 1000, ourDelays.worst * 1000);
