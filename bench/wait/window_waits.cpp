@@ -1,8 +1,8 @@
 // Side by side in one run, against the stand-in client in its own process:
 //  - the CPU of a 10 s wait for a window that never comes;
-//  - the delay from the stand-in completing the awaited window (a child of the
-//    MDI area with a "RICHCNTL" in it: the moment it begins to create that
-//    child) to the wait returning, 50 times;
+//  - the delay from the stand-in creating the awaited window (a child of the
+//    MDI area with a "RICHCNTL" in it, counted from the moment it begins to
+//    create that last child) to the wait returning, 50 times;
 // for the poll-only wait the library had (a check every 10 ms) and for its
 // wait now (woken by window events, polls that grow). Then the CPU of a wait
 // while a WM_QUIT waits in the queue, which once woke every sleep at once.
