@@ -1,16 +1,12 @@
 #include "app/tests/app_harness.h"
 
 #include <gtest/gtest.h>
+#include "testing/own_window.h"
 
 using testkit::Eventually;
 
 WindowSpy::WindowSpy(DWORD threadId) {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"RavotWindowSpy";
-  RegisterClassW(&wc);
-  window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+  window_ = testkit::CreateOwnWindow(L"RavotWindowSpy", DefWindowProcW);
   library_ = LoadLibraryW(testkit::ProgramBeside(L"position_spy.dll").c_str());
   auto watch = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(library_, "WatchWindows")));
   hook_ = watch ? SetWindowsHookExW(WH_CALLWNDPROCRET, watch, library_, threadId) : nullptr;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "core/wait.h"
+#include "testing/own_window.h"
 
 namespace {
 
@@ -22,15 +23,9 @@ struct OwnButton {
   }
 
   OwnButton() {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = ParentProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"WaitTestParent";
-    RegisterClassW(&wc);
-    parent = CreateWindowExW(0, L"WaitTestParent", L"own window", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
-                             nullptr, wc.hInstance, nullptr);
+    parent = testkit::CreateOwnWindow(L"WaitTestParent", ParentProc, L"own window", WS_OVERLAPPEDWINDOW, {0, 0, 200, 100});
     button = CreateWindowExW(0, L"BUTTON", L"ok", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 60, 24, parent,
-                             nullptr, wc.hInstance, nullptr);
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
     clickedAt = 0;
   }
   ~OwnButton() { DestroyWindow(parent); }

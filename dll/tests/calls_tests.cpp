@@ -18,6 +18,7 @@
 #include "standin/protocol.h"
 #include "testing/fixture.h"
 #include "testing/user_input.h"
+#include "testing/own_window.h"
 
 extern "C" int GreetRoom(void);  // the example of the README (example.c, compiled as C)
 
@@ -239,13 +240,7 @@ TEST(ThroughTheDllAlone, TextEffectsGiveTheirKnownResults) {
 // place in pixels. Hidden: nothing here depends on visibility, and a bare X
 // server stalls on every visible window moved off the screen.
 HWND OwnWindow(const wchar_t* className, WNDPROC procedure, RECT place) {
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = className;
-  RegisterClassW(&windowClass);
-  return CreateWindowExW(WS_EX_TOOLWINDOW, className, L"", WS_POPUP, place.left, place.top, place.right - place.left,
-                         place.bottom - place.top, nullptr, nullptr, windowClass.hInstance, nullptr);
+  return testkit::CreateOwnWindow(className, procedure, L"", WS_POPUP, place, WS_EX_TOOLWINDOW);
 }
 
 // Loading the DLL sets the line yield, as the program does at its start: a

@@ -9,6 +9,7 @@
 #include "im/im.h"
 #include "testing/fixture.h"
 #include "testing/user_input.h"
+#include "testing/own_window.h"
 
 namespace {
 
@@ -189,13 +190,7 @@ struct BannerWindow {
     return DefWindowProcW(w, m, wp, lp);
   }
   explicit BannerWindow(UINT intervalMs) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"BannerTestWindow";
-    RegisterClassW(&wc);
-    window = CreateWindowExW(0, wc.lpszClassName, L"idle", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
-                             wc.hInstance, nullptr);
+    window = testkit::CreateOwnWindow(L"BannerTestWindow", Proc, L"idle", WS_OVERLAPPEDWINDOW, {0, 0, 200, 100});
     SetTimer(window, 1, intervalMs, nullptr);
   }
   ~BannerWindow() { DestroyWindow(window); }

@@ -12,6 +12,7 @@
 
 #include "core/core.h"
 #include "testing/fixture.h"
+#include "testing/own_window.h"
 
 namespace membertest {
 
@@ -60,12 +61,7 @@ inline OwnControl OwnListBox() { return OwnControl(L"LISTBOX", 0); }
 class Responsiveness {
  public:
   explicit Responsiveness(DWORD postAfterMs) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"MemberTestOwnWindow";
-    RegisterClassW(&wc);
-    window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+    window_ = testkit::CreateOwnWindow(L"MemberTestOwnWindow", Proc);
     handledAt = 0;
     poster_ = std::thread([this, postAfterMs] {
       Sleep(postAfterMs);

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "standin/protocol.h"
 #include "testing/user_input.h"
+#include "testing/own_window.h"
 
 namespace menus_testing {
 
@@ -99,12 +100,7 @@ LRESULT CALLBACK TickingProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 TickingWindow::TickingWindow() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = TickingProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"MenusTestsTicking";
-  RegisterClassW(&wc);
-  window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+  window_ = testkit::CreateOwnWindow(L"MenusTestsTicking", TickingProc);
   SetTimer(window_, 1, 10, nullptr);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/wait.h"
 #include "text/text.h"
+#include "testing/own_window.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ LRESULT CALLBACK Counting(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 }
 
 TEST(LineEffects, IndentAndFlipLetTheProgramsWindowsRun) {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = Counting;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"LineYieldTest";
-  RegisterClassW(&wc);
-  HWND own = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+  HWND own = testkit::CreateOwnWindow(L"LineYieldTest", Counting);
   ravot::SetLineYield(ravot::YieldToWindows);
   for (auto effect : {ravot::IndentEachLine, ravot::FlipTextUpsideDown}) {
     g_handled = 0;
