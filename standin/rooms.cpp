@@ -125,10 +125,11 @@ void LayOutRoom(HWND room) {
     MoveWindow(icon, x, bottom + 4, 28, 24, TRUE);
 }
 
-std::string OpenRoomCommand(const Words& args, HWND (*open)(const std::string&)) {
+// The room's name, the first word of a room command.
+std::string RoomNameArg(const Words& args) {
   const std::string name = Utf8To1252(Arg(args, 0));
   if (name.empty()) throw CommandError("a room needs a name");
-  return HandleText(open(name));
+  return name;
 }
 
 }  // namespace
@@ -136,14 +137,12 @@ std::string OpenRoomCommand(const Words& args, HWND (*open)(const std::string&))
 void InstallRooms() {
   InstallStyledViewCommands();
   AddCommand("room", [](const Words& args) {
-    const std::string name = Utf8To1252(Arg(args, 0));
-    if (name.empty()) throw CommandError("a room needs a name");
     std::vector<std::string> members;
     for (size_t i = 1; i < args.size(); ++i) members.push_back(Utf8To1252(args[i]));
-    return HandleText(OpenRoom(name, members));
+    return HandleText(OpenRoom(RoomNameArg(args), members));
   });
-  AddCommand("nearroom", [](const Words& args) { return OpenRoomCommand(args, OpenNearRoom); });
-  AddCommand("oneedit", [](const Words& args) { return OpenRoomCommand(args, OpenOneEditRoom); });
+  AddCommand("nearroom", [](const Words& args) { return HandleText(OpenNearRoom(RoomNameArg(args))); });
+  AddCommand("oneedit", [](const Words& args) { return HandleText(OpenOneEditRoom(RoomNameArg(args))); });
   for (const char* prefix : {"aol://2719:2-2-", "aol://2719:61-2-", "aol://2719:21-2-"})
     AddKeyword(prefix, [](const std::string& room) {
       if (!room.empty()) OpenRoom(room, {Client().screenName});
