@@ -5,7 +5,6 @@
 #include "mail/mail.h"
 #include "mail/writing_windows.h"
 #include "text/lower_case.h"
-#include "text/replace.h"
 
 namespace ravot {
 
@@ -16,8 +15,6 @@ constexpr wchar_t kPhrase[] = L"Instant Message";
 constexpr size_t kLatestPhraseStart = 2;
 constexpr int kReplyIcon = 9;
 
-// A text as the client compares screen names: without spaces, in small letters.
-std::wstring Prepared(std::wstring text) { return ToLowerCase(ReplaceAllText(text, L" ", L"")); }
 
 }  // namespace
 
@@ -65,7 +62,7 @@ bool CheckScreenNameAlive(const std::wstring& screenName) {
         return view && !refused.empty();
       }))
     return false;
-  const bool listed = Prepared(refused).find(Prepared(screenName)) != std::wstring::npos;
+  const bool listed = NameForComparison(refused).find(NameForComparison(screenName)) != std::wstring::npos;
 
   // The refused mail is left unsent; the client asks whether to save it.
   PostCloseWindow(error);

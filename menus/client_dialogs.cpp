@@ -15,8 +15,6 @@ constexpr wchar_t kParentalKeyword[] = L"aol://4344:1580.prntcon.12263709.564517
 constexpr double kParentalSettleSeconds = 0.3;
 constexpr double kParentalClickSeconds = 0.8;
 
-// Two names are the same room when they are the same without spaces, in lower case.
-std::wstring RoomKey(std::wstring name) { return ToLowerCase(ReplaceAllText(name, L" ", L"")); }
 
 struct ClientBox {
   HWND box = nullptr, ok = nullptr;
@@ -42,10 +40,10 @@ void DismissClientBox(ClientBox found) {
 }  // namespace
 
 void AwaitRoomEntry(const std::wstring& roomName) {
-  const std::wstring wanted = RoomKey(roomName);
+  const std::wstring wanted = NameForComparison(roomName);
   ClientBox found;
   if (!WaitFor([&] {
-        const bool entered = RoomKey(ReadWindowCaption(LocateChatRoom())) == wanted;
+        const bool entered = NameForComparison(ReadWindowCaption(LocateChatRoom())) == wanted;
         found = FindClientBox();
         return (found.box && found.ok) || entered;
       }))

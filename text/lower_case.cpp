@@ -8,4 +8,12 @@ std::wstring ToLowerCase(std::wstring_view text) {
   return lowered;
 }
 
+std::wstring NameForComparison(std::wstring_view name) {
+  std::wstring compact;
+  compact.reserve(name.size());
+  for (wchar_t c : name)
+    if (c != L' ') compact += LowerCaseLetter(c);
+  return compact;
+}
+
 }  // namespace ravot

@@ -24,4 +24,8 @@ constexpr wchar_t LowerCaseLetter(wchar_t c) {
 
 std::wstring ToLowerCase(std::wstring_view text);
 
+// A name as the client compares screen names and room names: without its
+// spaces, in small letters.
+std::wstring NameForComparison(std::wstring_view name);
+
 }  // namespace ravot
