@@ -21,6 +21,6 @@ cmake --build build/fuzz -j "$jobs"
 (cd build/fuzz && ctest --output-on-failure)
 
 echo "== Windows build (MinGW-w64 i686) and tests under Wine"
-cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+bash scripts/configure-win.sh build/win
 cmake --build build/win -j "$jobs"
 bash scripts/wine-session.sh build/win ctest --test-dir build/win --output-on-failure

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/clock.h"
 
@@ -21,7 +22,15 @@ namespace standin {
 namespace {
 
 HWND g_control = nullptr;
-constexpr UINT kHang = WM_APP + 10;
+
+// How long the client stays busy once it has answered the request it is
+// handling now ("hang").
+DWORD g_busyAfterAnswerMs = 0;
+
+// A marker finds messages still waiting behind it when the messages before it
+// posted others (an icon's click posts its action): it goes to the back of the
+// queue again, at most this many times, so that those are handled too.
+constexpr int kMarkerRounds = 64;
 
 struct Later {
   std::string tag, caption, childClass;
@@ -65,10 +74,17 @@ LRESULT CALLBACK ControlProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
       answer = RunCommand(SplitWords(line));
     }
     Reply(reinterpret_cast<HWND>(wp), answer);
+    if (const DWORD busy = std::exchange(g_busyAfterAnswerMs, 0)) AnswerThenStayBusy(TRUE, busy);
     return TRUE;
   }
-  if (m == kHang) {
-    Sleep(static_cast<DWORD>(wp));
+  if (m == kQueueMarker) {
+    static int rounds = 0;
+    if (HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE && ++rounds < kMarkerRounds) {
+      PostMessageW(w, kQueueMarker, wp, lp);
+    } else {
+      rounds = 0;
+      PostMessageW(reinterpret_cast<HWND>(lp), kQueueMarkerOut, wp, 0);
+    }
     return 0;
   }
   return DefWindowProcW(w, m, wp, lp);
@@ -96,7 +112,7 @@ void InstallControlCommands() {
     return std::string("ok");
   });
   AddCommand("hang", [](const Words& args) {
-    HangSoon(static_cast<DWORD>(NumberArg(args, 0)));
+    g_busyAfterAnswerMs = static_cast<DWORD>(NumberArg(args, 0));
     return std::string("ok");
   });
   AddCommand("record", Record);
@@ -136,7 +152,11 @@ void InstallControlCommands() {
   AddOption("screenname", [](const std::string& v) { Client().screenName = Utf8To1252(v); });
 }
 
-void HangSoon(DWORD ms) { PostMessageW(g_control, kHang, ms, 0); }
+void AnswerThenStayBusy(LRESULT answer, DWORD ms) {
+  // A posted message has no sender waiting: then there is nothing to answer.
+  ReplyMessage(answer);
+  Sleep(ms);
+}
 
 void CreateControlWindow() {
   WNDCLASSW wc{};

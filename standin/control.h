@@ -3,8 +3,7 @@
 //                                   forgets the record and every behaviour set)
 //   child TAG CAPTION              an empty "AOL Child"
 //   close TAG                      closes a window
-//   hang MS                        the client stops answering for MS (the driver
-//                                  then waits until it no longer answers)
+//   hang MS                        the client answers, then stops answering for MS
 //   record [SEQ], clear            what reached the windows since the last reset
 //   windows, window TAG            tracked windows and their handles
 //   text TAG, settext TAG HEX      a window's text (bytes in hexadecimal)
@@ -22,9 +21,11 @@ namespace standin {
 
 void CreateControlWindow();
 
-// The client stops answering for `ms` as soon as it is back in its message loop:
-// a posted message makes it sleep, so every message sent to it meanwhile waits
-// (or times out). A message sent before it gets there is still answered.
-void HangSoon(DWORD ms);
+// Gives the sender of the message being handled its answer now, then keeps the
+// client busy for `ms` inside that message: every message sent to it meanwhile
+// waits (or times out), from the first one on. (A client that posts itself a
+// hang instead would still answer the questions sent before it gets to that
+// post.)
+void AnswerThenStayBusy(LRESULT answer, DWORD ms);
 
 }  // namespace standin

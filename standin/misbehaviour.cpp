@@ -71,6 +71,7 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
         Requests().erase(it);
         InternalScope internal;
         const LRESULT answer = CallWindowProcA(original, window, message, wParam, lParam);
+        ReplyMessage(answer);
         DestroyWindow(window);
         return answer;
       }
@@ -84,7 +85,7 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
           answer = CallWindowProcA(original, window, message, wParam, lParam);
         }
         // The client is busy as soon as it has answered.
-        HangSoon(static_cast<DWORD>(request.milliseconds));
+        AnswerThenStayBusy(answer, static_cast<DWORD>(request.milliseconds));
         return answer;
       }
       break;

@@ -3,16 +3,17 @@
 //   huge-length                 text and item lengths are answered as 0x7FFFFFF0
 //   short-length N              the next length question is answered N, later
 //                               ones truly
-//   die-after MESSAGE           the window is destroyed right after it answered
-//                               MESSAGE
-//   hang-after MESSAGE MS [W]   once it has answered MESSAGE (with wParam W, when
-//                               given), the client stops answering for MS
+//   die-after MESSAGE           the window answers MESSAGE, then is destroyed
+//   hang-after MESSAGE MS [W]   the window answers MESSAGE (with wParam W, when
+//                               given), then the client stays busy for MS
 // Messages are numbers (0x000E and the like). A misbehaviour may name a window
 // that does not exist yet. "reset" ends every misbehaviour.
 //
-// A client that stops answering is one that is busy elsewhere: under Wine a
-// send that the receiver has already begun to handle waits for its end whatever
-// its time limit, while one that reaches a busy client times out as it should.
+// Each misbehaviour happens inside the message it names, after its sender has
+// had the answer (ReplyMessage): the sender's next question meets a busy client,
+// or no window, every time. Under Wine a send that the receiver has begun to
+// handle waits for its end whatever its time limit, and a send whose handling
+// destroys the window gets no answer at all, so the answer must go first.
 #pragma once
 #include <windows.h>
 
@@ -20,7 +21,6 @@
 #include <string>
 
 namespace standin {
-
 
 // Called for every message that reaches a tracked window from outside the
 // stand-in's own doings: the answer to give instead of the window's own, or

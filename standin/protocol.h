@@ -24,6 +24,17 @@ inline constexpr char kFrameCaption[] = "America Online";
 
 inline constexpr char kErrorPrefix[] = "error ";
 
+// Reading behind the queue. A thread handles the messages sent to it before
+// those posted to it, so a question sent right after something was posted to
+// the stand-in could be answered before the stand-in has taken that post from
+// its queue. So the driver first posts kQueueMarker to the control window
+// (wParam a number, lParam the window to tell) and asks its question only once
+// kQueueMarkerOut with the same number has come back: by then the stand-in has
+// handled everything posted to it before the marker, and what it posted to
+// itself in answer.
+inline constexpr UINT kQueueMarker = WM_APP + 0x300;
+inline constexpr UINT kQueueMarkerOut = WM_APP + 0x301;
+
 // Bytes of the client's texts travel as hexadecimal digits, so every byte
 // arrives exact whatever the channel does with text.
 inline std::string Hex(const std::string& bytes) {

@@ -141,6 +141,7 @@ std::string Driver::Command(const std::vector<std::string>& words) {
     if (process_) GetExitCodeProcess(process_, &code);
     throw std::runtime_error("the stand-in is not running (exit code " + std::to_string(code) + "): " + line);
   }
+  WaitBehindQueue(line);
   auto* answer = reinterpret_cast<std::string*>(GetWindowLongPtrW(replyWindow_, GWLP_USERDATA));
   answer->clear();
   COPYDATASTRUCT cds{standin::kRequest, static_cast<DWORD>(line.size()), const_cast<char*>(line.data())};
@@ -152,17 +153,29 @@ std::string Driver::Command(const std::vector<std::string>& words) {
   return *answer;
 }
 
+void Driver::WaitBehindQueue(const std::string& line) {
+  const WPARAM number = ++markers_;
+  if (!PostMessageW(control_, standin::kQueueMarker, number, reinterpret_cast<LPARAM>(replyWindow_)))
+    throw std::runtime_error("cannot post to the stand-in: " + line);
+  const double start = ravot::MonotonicSeconds();
+  for (;;) {
+    // Only the marker is taken from our queue: the test's own windows keep
+    // their messages for the test's loop. Messages sent to us are handled.
+    MSG msg;
+    while (PeekMessageW(&msg, replyWindow_, standin::kQueueMarkerOut, standin::kQueueMarkerOut, PM_REMOVE))
+      if (msg.wParam == number) return;
+    if (place_ == StandinPlace::OwnProcess && !Running())
+      throw std::runtime_error("the stand-in ended before it got to: " + line);
+    const double left = kAnswerMs / 1000.0 - (ravot::MonotonicSeconds() - start);
+    if (left <= 0) throw std::runtime_error("the stand-in did not get through its queue: " + line);
+    const DWORD slice = static_cast<DWORD>(left < 0.1 ? left * 1000 + 1 : 100);
+    MsgWaitForMultipleObjects(process_ ? 1 : 0, &process_, FALSE, slice, QS_POSTMESSAGE | QS_SENDMESSAGE);
+  }
+}
+
 void Driver::Reset() { Command({"reset"}); }
 
-void Driver::Hang(DWORD ms) {
-  Command({"hang", std::to_string(ms)});
-  // The stand-in starts its sleep when it is back in its message loop: once a
-  // short question goes unanswered, it is asleep.
-  DWORD_PTR ignored;
-  const double start = ravot::MonotonicSeconds();
-  while (SendMessageTimeoutW(control_, WM_NULL, 0, 0, SMTO_NORMAL, 20, &ignored))
-    if (ravot::MonotonicSeconds() - start > 5) throw std::runtime_error("the stand-in did not hang");
-}
+void Driver::Hang(DWORD ms) { Command({"hang", std::to_string(ms)}); }
 
 HWND Driver::OpenRoom(const std::string& name, const std::vector<std::string>& members) {
   std::vector<std::string> words = {"room", name};

@@ -43,13 +43,17 @@ class Driver {
   void Quit() noexcept;  // ends the stand-in and waits for it to end
   bool Running() const;
 
-  // Sends one command (its words joined by tabs) and returns the answer.
+  // Sends one command (its words joined by tabs) and returns the answer. Every
+  // command is answered behind the stand-in's queue: after it has handled
+  // everything posted to its windows before the command (by the library, say),
+  // so what the answer tells includes it.
   std::string Command(const std::vector<std::string>& words);
 
   // Closes every client child window and message box, forgets the record and
   // every behaviour set by Option.
   void Reset();
-  // The client stops answering for `ms`; returns once it no longer answers.
+  // The client answers this, then stops answering for `ms`: the next message
+  // sent to it waits.
   void Hang(DWORD ms);
   HWND OpenRoom(const std::string& name, const std::vector<std::string>& members = {});
   HWND Window(const std::string& tag);  // 0 when no window has the tag
@@ -72,6 +76,7 @@ class Driver {
  private:
   HWND FindOwnWindow(const wchar_t* className, const char* caption) const;
   bool Owns(HWND window) const;
+  void WaitBehindQueue(const std::string& line);
 
   std::vector<std::string> arguments_;
   StandinPlace place_;
@@ -81,6 +86,7 @@ class Driver {
   DWORD threadId_ = 0;
   HWND control_ = nullptr;
   HWND replyWindow_ = nullptr;
+  WPARAM markers_ = 0;
 };
 
 }  // namespace testkit

@@ -58,7 +58,16 @@ void ClickWindowCentre(HWND window) {
   ClickAt(CentreOf(window));
 }
 
-void PressKey(WORD vk) { Send({Key(vk, false), Key(vk, true)}); }
+void PressKey(WORD vk) { PressKeys({vk}); }
+
+void PressKeys(const std::vector<WORD>& keys) {
+  std::vector<INPUT> inputs;
+  for (WORD vk : keys) {
+    inputs.push_back(Key(vk, false));
+    inputs.push_back(Key(vk, true));
+  }
+  if (!inputs.empty()) Send(inputs);
+}
 
 void PressKeyWith(WORD modifier, WORD vk) {
   Send({Key(modifier, false), Key(vk, false), Key(vk, true), Key(modifier, true)});

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 
@@ -29,6 +30,9 @@ void ClickWindowCentre(HWND window);
 POINT CentreOf(HWND window);
 
 void PressKey(WORD virtualKey);
+// Presses and releases each key in turn, all as one piece of input: nothing
+// else (a mouse move, say) can come between them.
+void PressKeys(const std::vector<WORD>& virtualKeys);
 void PressKeyWith(WORD modifier, WORD virtualKey);  // Alt+O and the like
 void TypeText(const std::wstring& text);
 

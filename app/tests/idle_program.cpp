@@ -3,6 +3,8 @@
 #include "testing/driver.h"
 #include "testing/user_input.h"
 
+#include <vector>
+
 using testkit::Eventually;
 
 IdleProgram::~IdleProgram() {
@@ -48,17 +50,27 @@ bool IdleProgram::TypeInto(HWND edit, const std::wstring& text) {
 }
 
 bool IdleProgram::Choose(MenuEntry entry, int subEntry) {
+  const DWORD thread = GetWindowThreadProcessId(Idle(), nullptr);
   Click(Idle(), L"&opt");
-  if (!Eventually([] {
-        HWND menu = FindWindowW(L"#32768", nullptr);
-        return menu && IsWindowVisible(menu);
+  // The menu takes keys once the program's thread runs its menu loop; its
+  // window shows a moment before that.
+  if (!Eventually([thread] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE) && info.hwndMenuOwner;
       }))
     return false;
-  for (int i = 0; i <= static_cast<int>(entry); ++i) testkit::PressKey(VK_DOWN);
+  // The keys go in one piece. The menu shows under the pointer, and the window
+  // system may report the pointer over its corner some time after it showed;
+  // such a move clears the menu's selection, and arriving between two keys it
+  // would make the walk end on a wrong entry or on none. Input that comes as
+  // one piece is handled as one, so such a move comes before all of it or after.
+  std::vector<WORD> keys(static_cast<size_t>(entry) + 1, VK_DOWN);
   if (subEntry >= 0) {
-    testkit::PressKey(VK_RIGHT);  // opens the submenu on its first entry
-    for (int i = 0; i < subEntry; ++i) testkit::PressKey(VK_DOWN);
+    keys.push_back(VK_RIGHT);  // opens the submenu on its first entry
+    keys.insert(keys.end(), static_cast<size_t>(subEntry), VK_DOWN);
   }
-  testkit::PressKey(VK_RETURN);
+  keys.push_back(VK_RETURN);
+  testkit::PressKeys(keys);
   return true;
 }

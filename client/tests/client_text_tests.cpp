@@ -93,7 +93,6 @@ TEST_F(ClientText, AHungClientGivesAnEmptyTextWithinTheSendLimit) {
     const double start = ravot::MonotonicSeconds();
     EXPECT_EQ(c.read(), L"") << c.what;
     EXPECT_LT(ravot::MonotonicSeconds() - start, ravot::limits::kSendMilliseconds / 1000.0 + 0.5) << c.what;
-    client.Command({"ping"});  // answered once the stand-in is awake again
     EXPECT_EQ(ravot::ReadWindowText(input), L"abc") << "awake again after " << c.what;
   }
 }

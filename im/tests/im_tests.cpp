@@ -108,7 +108,6 @@ TEST_F(InstantMessages, AMessageTheBoxDidNotTakeIsNotSent) {
   constexpr long kBusyMs = ravot::limits::kSendMilliseconds + 600;
   client.Misbehave("keyword", "hang-after", {WM_CHAR, kBusyMs, 13});  // busy once the window is open
   ravot::SendInstantMessage(L"Pal One", L"hello");
-  client.Command({"ping"});  // answered once the client is awake again
   EXPECT_TRUE(client.Record("im1/icon9").empty());
   EXPECT_TRUE(client.SentIms().empty());
   EXPECT_TRUE(ImWindowOpen());

@@ -29,7 +29,6 @@ TEST_F(Mailbox, WithoutAMailboxCountsAreZeroReadersEmptyAndNothingIsSent) {
   ravot::DeleteDuplicateMail(progress.get(), true);
   EXPECT_TRUE(listBox.Entries().empty());
   EXPECT_TRUE(progress.Set().empty());
-  client.Command({"ping"});
   EXPECT_TRUE(client.Record().empty());
 }
 
@@ -95,7 +94,6 @@ TEST_F(Mailbox, ATwoPageMailboxHasNoThirdPage) {
   ravot::OpenThirdTabMail(0);
   ravot::ListThirdTabSubjects(listBox.get());
   EXPECT_TRUE(listBox.Entries().empty());
-  client.Command({"ping"});
   EXPECT_TRUE(client.Record().empty());
 }
 
@@ -111,7 +109,6 @@ TEST_F(Mailbox, AnIndexOutsideTheListOpensDeletesAndReadsNothing) {
     ravot::DeleteFirstTabMail(index);
     EXPECT_EQ(ravot::ReadFirstTabSender(index), L"");
     EXPECT_EQ(ravot::ReadFirstTabSubject(index), L"");
-    client.Command({"ping"});
     EXPECT_TRUE(MessagesAre(client.Record("mailbox"), {{"mailbox/tree1", LB_GETCOUNT},
                                                        {"mailbox/tree1", LB_GETCOUNT},
                                                        {"mailbox/tree1", LB_GETCOUNT},

@@ -30,7 +30,6 @@ TEST_F(SavedMail, OnlyTheWholeCaptionMakesTheWindow) {
     ravot::DeleteDuplicateSavedMail(progress.get(), true);
     EXPECT_TRUE(listBox.Entries().empty());
     EXPECT_TRUE(progress.Set().empty());
-    client.Command({"ping"});
     EXPECT_TRUE(client.Record().empty());
   }
 }

@@ -107,7 +107,6 @@ TEST_F(Walks, AClientThatStopsAnsweringEndsTheWalk) {
   const double start = ravot::MonotonicSeconds();
   w.run(progress.get());
   EXPECT_LT(ravot::MonotonicSeconds() - start, ravot::limits::kSendMilliseconds / 1000.0 + 1);
-  client.Command({"ping"});  // answered once the client is awake again
   auto record = client.Record("mailbox");
   // The press that got no answer may reach the client once it wakes, or not.
   if (!record.empty() && record.back().tag == w.icon && record.back().message == WM_LBUTTONDOWN) record.pop_back();

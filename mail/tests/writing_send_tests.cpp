@@ -95,7 +95,6 @@ TEST_F(SendMail, ATextTheClientDidNotTakeEndsWritingAndForwardingBeforeSend) {
     client.Command({"readmail", "Report", "the report"});
     client.Misbehave(c.openingIcon, "hang-after", {WM_LBUTTONUP, kBusyMs});
     c.run();
-    client.Command({"ping"});  // answered once the client is awake again
     // The unanswered message may still arrive late; nothing follows it.
     EXPECT_LE(client.Record(c.window).size(), 1u);
     EXPECT_TRUE(Mails().empty());

@@ -237,7 +237,6 @@ TEST_F(MemberList, ScanEndsAtTheFirstQuestionTheClientDoesNotAnswer) {
   client.Misbehave("room:Lobby/list", "hang-after", {LB_GETCOUNT, kBusyMs});
   OwnControl list = OwnListBox();
   ravot::ListRoomMembers(list.get(), true);
-  client.Command({"ping"});  // answered once the client is awake again
   EXPECT_TRUE(list.Items().empty());
   // The question that timed out may reach the client late (or, under Wine,
   // never); nothing was asked after it.

@@ -181,7 +181,6 @@ TEST_F(MemberWindow, LimitsEndTheWaitsQuietlyAndTheProgramStaysResponsive) {
     EXPECT_GE(returnedAt - start, kLimit);
     EXPECT_LT(returnedAt - start, kLimit + 0.5);
     EXPECT_TRUE(own.HandledDuringTheWait(returnedAt));
-    client.Command({"ping"});
     EXPECT_TRUE(client.Record("member", {WM_CLOSE}).empty());
     EXPECT_LE(client.Record("member1/check", {WM_LBUTTONUP}).size(),
               static_cast<size_t>(ravot::limits::kCheckBoxClicks));
@@ -197,7 +196,6 @@ TEST_F(MemberWindow, ABoxThatNeverReadsCheckedIsClickedAFixedNumberOfTimes) {
   const double took = ravot::MonotonicSeconds() - start;
   constexpr int kClicks = ravot::limits::kCheckBoxClicks;
   EXPECT_LT(took, kClicks * ravot::limits::kCheckBoxSettleSeconds + 1);
-  client.Command({"ping"});
   EXPECT_EQ(client.Record("member1/check", {WM_LBUTTONUP}).size(), static_cast<size_t>(kClicks));
   EXPECT_TRUE(client.Record("member1", {WM_CLOSE}).empty());
   const auto windows = MemberWindows(client);

@@ -166,7 +166,6 @@ TEST_F(Dialogs, EveryLimitEndsInTimeAndOnlyThePopupMenuWaitHoldsThePrograms) {
     else
       EXPECT_EQ(ticking.Ticks(), 0);
     // Nothing further: no window is closed, no box ticked.
-    client.Command({"ping"});
     EXPECT_TRUE(client.Record("", {WM_CLOSE, BM_SETCHECK}).empty());
   }
 }

@@ -57,4 +57,45 @@ TEST(Driver, AStandinThatEndedFailsEveryCommandWithAMessage) {
   }
 }
 
+// What was posted to the stand-in before a question is in its answer: the
+// question waits behind the stand-in's queue, though sent messages overtake
+// posted ones.
+TEST(Driver, TheRecordHoldsEverythingPostedBeforeItWasRead) {
+  testkit::Driver client;
+  client.OpenRoom("Lobby");
+  HWND input = client.Window("room:Lobby/input");
+  for (int round = 0; round < 5; ++round) {
+    client.ClearRecord();
+    for (int i = 0; i < 40; ++i) {
+      PostMessageA(input, WM_KEYDOWN, VK_SHIFT, 0);
+      PostMessageA(input, WM_KEYUP, VK_SHIFT, 0);
+    }
+    ASSERT_EQ(client.Record("room:Lobby/input", {WM_KEYDOWN, WM_KEYUP}).size(), 80u) << "round " << round;
+  }
+}
+
+// A misbehaving client keeps its word at once: the message it names is
+// answered, and the very next question meets a busy client, or no window.
+TEST(Driver, MisbehavioursHappenInsideTheMessageTheyName) {
+  testkit::Driver client;
+  client.OpenRoom("Lobby", {"Pal One"});
+  HWND list = client.Window("room:Lobby/list");
+  DWORD_PTR answer = 0;
+  client.Misbehave("room:Lobby/list", "hang-after", {LB_GETCOUNT, 3000});
+  ASSERT_TRUE(SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 2000, &answer));
+  EXPECT_EQ(answer, 1u);
+  EXPECT_FALSE(SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 300, &answer));
+
+  client.Misbehave("room:Lobby/input", "die-after", {WM_GETTEXTLENGTH});
+  HWND input = client.Window("room:Lobby/input");
+  answer = 99;
+  EXPECT_TRUE(SendMessageTimeoutA(input, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 2000, &answer));
+  EXPECT_EQ(answer, 0u);
+  client.Command({"ping"});  // answered once the stand-in is done with that message
+  EXPECT_FALSE(IsWindow(input));
+
+  client.Hang(3000);
+  EXPECT_FALSE(SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 300, &answer));
+}
+
 }  // namespace

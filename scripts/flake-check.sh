@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# flake-check.sh N [REGEX]
+# Builds the Windows build once, then runs its test programs (those whose name
+# matches REGEX, by default all) N times in a row while the machine's other
+# cores are kept busy, and prints a table: each program, its runs, its failures
+# and the names of the tests that failed. For people looking for tests that
+# fail now and then; not part of CI.
+#   LOAD=K      busy loops beside the tests (default: one per core but one)
+#   RAVOT_BUILD_DIR=DIR   the build folder (default build/win)
+# The logs of every run stay in DIR/flake-check/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "${RAVOT_FLAKE_INSIDE:-}" = 1 ]; then
+  # Inside the Wine session: the runs themselves.
+  build=$1 runs=$2 out=$3; shift 3
+  for run in $(seq "$runs"); do
+    for program in "$@"; do
+      log="$out/$program.$run.log"
+      if ctest --test-dir "$build" -R "^$program\$" --output-on-failure >"$log" 2>&1; then
+        echo "pass" >>"$out/$program.results"
+      else
+        failed=$(grep -E '^\[  FAILED  \] [^ ]+ \(' "$log" | sed -E 's/^\[  FAILED  \] ([^ ]+) .*/\1/' | tr '\n' ' ')
+        [ -n "$failed" ] || failed="(the-program-itself)"
+        echo "fail $failed" >>"$out/$program.results"
+      fi
+      echo "flake-check: run $run of $runs, $program: $(tail -1 "$out/$program.results")"
+    done
+  done
+  exit 0
+fi
+
+runs=${1:?usage: scripts/flake-check.sh N [REGEX]}
+pattern=${2:-.}
+build=${RAVOT_BUILD_DIR:-build/win}
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+[ "$jobs" -gt 4 ] && jobs=4
+
+bash scripts/setup.sh
+bash scripts/configure-win.sh "$build"
+cmake --build "$build" -j "$jobs" >/dev/null
+
+mapfile -t programs < <(ctest --test-dir "$build" -N | sed -nE 's/^ *Test +#[0-9]+: (.*)$/\1/p' | grep -E -- "$pattern")
+[ ${#programs[@]} -gt 0 ] || { echo "flake-check: no test program matches $pattern" >&2; exit 1; }
+
+out="$build/flake-check"
+rm -rf "$out"
+mkdir -p "$out"
+
+cores=$(nproc 2>/dev/null || echo 2)
+load=${LOAD:-$((cores > 1 ? cores - 1 : 1))}
+loaders=()
+for _ in $(seq "$load"); do
+  (while :; do :; done) &
+  loaders+=($!)
+done
+trap 'kill "${loaders[@]}" 2>/dev/null || true' EXIT
+echo "flake-check: $runs runs of ${#programs[@]} programs, $load busy loops on $cores cores"
+
+started=$(date +%s)
+RAVOT_FLAKE_INSIDE=1 bash scripts/wine-session.sh "$build" bash "$0" "$build" "$runs" "$out" "${programs[@]}"
+kill "${loaders[@]}" 2>/dev/null || true
+
+echo
+echo "flake-check: $runs runs, $load busy loops on $cores cores, $(( $(date +%s) - started )) s"
+printf '%-24s %5s %9s  %s\n' program runs failures "failed tests (times)"
+total=0
+for program in "${programs[@]}"; do
+  results="$out/$program.results"
+  n=$(wc -l <"$results")
+  failures=$(grep -c '^fail' "$results" || true)
+  total=$((total + failures))
+  names=$(grep '^fail' "$results" | cut -d' ' -f2- | tr ' ' '\n' | grep -v '^$' | sort | uniq -c |
+          awk '{printf "%s%s (%d)", sep, $2, $1; sep=", "}')
+  printf '%-24s %5s %9s  %s\n' "$program" "$n" "$failures" "$names"
+done
+[ "$total" -eq 0 ]
