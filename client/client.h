@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "client/opened_window.h"
 #include "client/send.h"
 #include "client/window_path.h"
 #include "core/core.h"
@@ -52,7 +53,9 @@ std::optional<std::wstring> TryReadListItemTextAt(HWND listBox, int index);
 
 // For the library's own operations: the commands above, telling whether the
 // client answered every message they sent. An operation stops at its first
-// unanswered step and sends nothing further.
+// unanswered step and sends nothing further. A click or a key press whose
+// window is gone a moment after a message went unanswered counts as answered:
+// the client closed the window in answer to it.
 bool TryWriteWindowText(HWND window, const std::wstring& text);
 bool TryClickWindow(HWND window);
 bool TryPressSpaceKey(HWND window);

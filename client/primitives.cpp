@@ -16,9 +16,17 @@ void ShowAnyWindow(HWND window, int command) {
     ShowWindowAsync(window, command);
 }
 
-// A fixed pair of messages; the second goes only when the first was answered.
-bool SendPair(HWND window, UINT first, UINT second, WPARAM wParam) {
-  return SendToClient(window, first, wParam) && SendToClient(window, second, wParam);
+// A press: a fixed pair of messages, the second only once the first was
+// answered. The client may answer a press by closing its window (OK, Save,
+// No), and a send whose handling destroys the window can go unanswered (seen
+// under Wine): when the window is gone a moment after a silence, the press did
+// its work. A window that is still there did not answer.
+bool Press(HWND window, UINT first, UINT second, WPARAM wParam) {
+  if (!window || !IsWindow(window)) return false;
+  for (UINT message : {first, second})
+    if (!SendToClient(window, message, wParam))
+      return WaitFor([window] { return !IsWindow(window); }, limits::kPressClosedWindowSeconds);
+  return true;
 }
 
 }  // namespace
@@ -34,9 +42,9 @@ bool TryWriteWindowText(HWND window, const std::wstring& text) {
   return SendToClient(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str())).has_value();
 }
 
-bool TryClickWindow(HWND window) { return SendPair(window, WM_LBUTTONDOWN, WM_LBUTTONUP, 0); }
+bool TryClickWindow(HWND window) { return Press(window, WM_LBUTTONDOWN, WM_LBUTTONUP, 0); }
 
-bool TryPressSpaceKey(HWND window) { return SendPair(window, WM_KEYDOWN, WM_KEYUP, VK_SPACE); }
+bool TryPressSpaceKey(HWND window) { return Press(window, WM_KEYDOWN, WM_KEYUP, VK_SPACE); }
 
 bool TryTypeIntoWindow(HWND box, const std::wstring& text, std::initializer_list<WPARAM> characters) {
   if (!TryWriteWindowText(box, text)) return false;

@@ -29,6 +29,10 @@ inline constexpr double kClientWindowSeconds = 15.0;
 // does not yield, so its limit is short.
 inline constexpr double kPopupMenuSeconds = 2.0;
 
+// A click or key press that got no answer counts as done when its window is
+// gone within this time: the client closed the window in answer to it.
+inline constexpr double kPressClosedWindowSeconds = 0.5;
+
 // A check box of the client is clicked until it reads checked. After each click
 // it is given this long to read checked before it is clicked again (the click
 // is posted, so the client handles it some time later), and it is clicked at

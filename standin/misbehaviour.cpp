@@ -11,7 +11,7 @@ namespace standin {
 
 namespace {
 
-enum class Kind { HugeLength, ShortLength, DieAfter, HangAfter };
+enum class Kind { HugeLength, ShortLength, DieAfter, HangAfter, DieUnanswered };
 
 struct Request {
   Kind kind;
@@ -37,6 +37,8 @@ std::string Misbehaviour(const Words& args) {
   if (kind == "huge-length") Requests()[tag] = {Kind::HugeLength};
   else if (kind == "short-length") Requests()[tag] = {Kind::ShortLength, NumberArg(args, 2)};
   else if (kind == "die-after") Requests()[tag] = {Kind::DieAfter, NumberArg(args, 2)};
+  else if (kind == "die-unanswered")
+    Requests()[tag] = {Kind::DieUnanswered, NumberArg(args, 2), NumberArg(args, 3)};
   else if (kind == "hang-after")
     Requests()[tag] = {Kind::HangAfter, NumberArg(args, 2), NumberArg(args, 3),
                     args.size() > 4 ? std::optional<WPARAM>(NumberArg(args, 4)) : std::nullopt};
@@ -74,6 +76,18 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
         ReplyMessage(answer);
         DestroyWindow(window);
         return answer;
+      }
+      break;
+    case Kind::DieUnanswered:
+      if (message == static_cast<UINT>(request.value)) {
+        Requests().erase(it);
+        {
+          InternalScope internal;
+          CallWindowProcA(original, window, message, wParam, lParam);
+          if (IsWindow(window)) DestroyWindow(window);
+        }
+        Sleep(static_cast<DWORD>(request.milliseconds));
+        return 0;
       }
       break;
     case Kind::HangAfter:

@@ -6,11 +6,15 @@
 //   die-after MESSAGE           the window answers MESSAGE, then is destroyed
 //   hang-after MESSAGE MS [W]   the window answers MESSAGE (with wParam W, when
 //                               given), then the client stays busy for MS
+//   die-unanswered MESSAGE MS   the window handles MESSAGE, is destroyed, and
+//                               the client stays busy for MS before it answers:
+//                               a press that closed its window and whose
+//                               sender had no answer
 // Messages are numbers (0x000E and the like). A misbehaviour may name a window
 // that does not exist yet. "reset" ends every misbehaviour.
 //
 // Each misbehaviour happens inside the message it names, after its sender has
-// had the answer (ReplyMessage): the sender's next question meets a busy client,
+// had the answer (ReplyMessage; but for die-unanswered): the sender's next question meets a busy client,
 // or no window, every time. Under Wine a send that the receiver has begun to
 // handle waits for its end whatever its time limit, and a send whose handling
 // destroys the window gets no answer at all, so the answer must go first.

@@ -68,6 +68,42 @@ TEST_F(Primitives, PostCloseWindowClosesAndShowHideChangeVisibility) {
   EXPECT_EQ(closes[0].tag, "room:Lobby");
 }
 
+// A press the client answers by closing its window may get no answer; it did
+// its work when the window is gone. A window that stays and does not answer
+// did not take it.
+TEST_F(Primitives, APressWhoseWindowClosedInsteadOfAnsweringIsDone) {
+  constexpr long kBusyMs = ravot::limits::kSendMilliseconds + 600;
+  struct Case {
+    const char* what;
+    const char* misbehaviour;
+    bool done;
+  };
+  const Case cases[] = {{"closed, no answer", "die-unanswered", true}, {"still there, no answer", "hang-after", false}};
+  struct Press {
+    const char* tag;
+    UINT first;  // the client acts on the press's first message; the second meets its silence
+    bool (*press)(HWND);
+  };
+  const Press presses[] = {{"room:Lobby/icon2", WM_LBUTTONDOWN, ravot::TryClickWindow},
+                           {"room:Lobby/input", WM_KEYDOWN, ravot::TryPressSpaceKey}};
+  for (const Case& c : cases) {
+    for (const Press& p : presses) {
+      SCOPED_TRACE(std::string(c.what) + ", " + p.tag);
+      client.Reset();
+      client.OpenRoom("Lobby");
+      HWND window = client.Window(p.tag);
+      client.Misbehave(p.tag, c.misbehaviour, {static_cast<long>(p.first), kBusyMs});
+      EXPECT_EQ(p.press(window), c.done);
+    }
+  }
+  // A window that is gone before the press: nothing was pressed.
+  client.Reset();
+  client.OpenRoom("Lobby");
+  HWND icon = client.Window("room:Lobby/icon2");
+  client.Command({"close", "room:Lobby"});
+  EXPECT_FALSE(ravot::TryClickWindow(icon));
+}
+
 TEST_F(Primitives, NthChildCountsFromOneAndNeverWraps) {
   client.OpenRoom("Lobby");  // five icons
   HWND room = ravot::LocateChatRoom();
