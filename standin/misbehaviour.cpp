@@ -11,7 +11,7 @@ namespace standin {
 
 namespace {
 
-enum class Kind { HugeLength, ShortLength, DieAfter, HangAfter, DieUnanswered };
+enum class Kind { HugeLength, ShortLength, DieAfter, HangAfter, DieUnanswered, BusyOnceMade };
 
 struct Request {
   Kind kind;
@@ -37,6 +37,7 @@ std::string Misbehaviour(const Words& args) {
   if (kind == "huge-length") Requests()[tag] = {Kind::HugeLength};
   else if (kind == "short-length") Requests()[tag] = {Kind::ShortLength, NumberArg(args, 2)};
   else if (kind == "die-after") Requests()[tag] = {Kind::DieAfter, NumberArg(args, 2)};
+  else if (kind == "busy-once-made") Requests()[tag] = {Kind::BusyOnceMade, 0, NumberArg(args, 2)};
   else if (kind == "die-unanswered")
     Requests()[tag] = {Kind::DieUnanswered, NumberArg(args, 2), NumberArg(args, 3)};
   else if (kind == "hang-after")
@@ -51,6 +52,14 @@ std::string Misbehaviour(const Words& args) {
 void InstallMisbehaviour() {
   AddCommand("misbehave", Misbehaviour);
   AddResetStep([] { Requests().clear(); });
+}
+
+void MisbehaveOnceMade(const std::string& tag) {
+  auto it = Requests().find(tag);
+  if (it == Requests().end() || it->second.kind != Kind::BusyOnceMade) return;
+  const DWORD ms = static_cast<DWORD>(it->second.milliseconds);
+  Requests().erase(it);
+  Sleep(ms);
 }
 
 std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT message, WPARAM wParam, LPARAM lParam,
@@ -89,6 +98,8 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
         Sleep(static_cast<DWORD>(request.milliseconds));
         return 0;
       }
+      break;
+    case Kind::BusyOnceMade:
       break;
     case Kind::HangAfter:
       if (message == static_cast<UINT>(request.value) && (!request.wParam || *request.wParam == wParam)) {

@@ -6,6 +6,8 @@
 //   die-after MESSAGE           the window answers MESSAGE, then is destroyed
 //   hang-after MESSAGE MS [W]   the window answers MESSAGE (with wParam W, when
 //                               given), then the client stays busy for MS
+//   busy-once-made MS           the client stays busy for MS as soon as it has
+//                               made the window (its next step waits)
 //   die-unanswered MESSAGE MS   the window handles MESSAGE, is destroyed, and
 //                               the client stays busy for MS before it answers:
 //                               a press that closed its window and whose
@@ -29,6 +31,10 @@ namespace standin {
 // Called for every message that reaches a tracked window from outside the
 // stand-in's own doings: the answer to give instead of the window's own, or
 // nothing to let the window answer.
+// Called once a tracked window has been made (inside the client's step that
+// made it).
+void MisbehaveOnceMade(const std::string& tag);
+
 std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT message, WPARAM wParam, LPARAM lParam,
                                  WNDPROC original);
 

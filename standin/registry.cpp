@@ -112,6 +112,7 @@ void Track(HWND window, const std::string& tag) {
   auto& slot = Windows()[window];
   slot.tag = tag;
   slot.original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Recording)));
+  MisbehaveOnceMade(tag);
 }
 
 HWND CreateTracked(const std::string& tag, const char* className, const char* caption, DWORD style, int x, int y,

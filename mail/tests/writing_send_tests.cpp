@@ -79,13 +79,13 @@ TEST_F(SendMail, WithoutClientReturnsAtOnce) {
 TEST_F(SendMail, ATextTheClientDidNotTakeEndsWritingAndForwardingBeforeSend) {
   struct Case {
     const char* name;
-    std::string openingIcon, window;
+    std::string window;
     std::function<void()> run;
   };
   const Case cases[] = {
-      {"write", "toolbar/icon2", "write1", [] { ravot::SendMail(L"Pal One", L"Hi", L"there"); }},
-      {"forward", "read1/icon7", "fwd1", [] { ravot::ForwardOpenMail(L"Pal One", L"FYI", false); }},
-      {"forward, reading the subject", "read1/icon7", "fwd1", [] { ravot::ForwardOpenMail(L"Pal One", L"FYI", true); }},
+      {"write", "write1", [] { ravot::SendMail(L"Pal One", L"Hi", L"there"); }},
+      {"forward", "fwd1", [] { ravot::ForwardOpenMail(L"Pal One", L"FYI", false); }},
+      {"forward, reading the subject", "fwd1", [] { ravot::ForwardOpenMail(L"Pal One", L"FYI", true); }},
   };
   constexpr long kBusyMs = ravot::limits::kSendMilliseconds + 600;
   for (const Case& c : cases) {
@@ -93,7 +93,8 @@ TEST_F(SendMail, ATextTheClientDidNotTakeEndsWritingAndForwardingBeforeSend) {
     client.Reset();
     client.Option("compose-step-ms", "0");
     client.Command({"readmail", "Report", "the report"});
-    client.Misbehave(c.openingIcon, "hang-after", {WM_LBUTTONUP, kBusyMs});
+    // The client is busy as soon as it has made the window's last control.
+    client.Misbehave(c.window + "/icon14", "busy-once-made", {kBusyMs});
     c.run();
     // The unanswered message may still arrive late; nothing follows it.
     EXPECT_LE(client.Record(c.window).size(), 1u);
