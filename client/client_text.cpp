@@ -114,6 +114,13 @@ std::optional<std::wstring> TryReadListItemTextAt(HWND listBox, int index) {
   return Guarded([&] { return ReadListItem(listBox, index); });
 }
 
+std::optional<int> TryCountListItems(HWND listBox) {
+  const auto count = SendToClient(listBox, LB_GETCOUNT);
+  if (!count) return std::nullopt;
+  if (*count <= 0) return 0;
+  return *count < limits::kMostListItems ? static_cast<int>(*count) : limits::kMostListItems;
+}
+
 std::wstring ReadListItemTextAt(HWND listBox, int index) {
   return TryReadListItemTextAt(listBox, index).value_or(std::wstring());
 }

@@ -29,6 +29,8 @@ WindowFinder ClientChildren(std::function<bool(HWND)> test);
 WindowFinder ClientChildrenCaptioned(const std::wstring& caption);
 // Top-level windows of a class and caption (the client's modal windows).
 WindowFinder TopWindows(const char* className, const std::wstring& caption);
+// Top-level windows of a class, whatever their caption.
+WindowFinder TopWindowsOfClass(const char* className);
 // The client's message boxes, each once it is shown (see LocateClientMessageBox).
 WindowFinder ClientMessageBoxes();
 

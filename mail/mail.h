@@ -25,11 +25,12 @@ namespace ravot {
 // mail arrived, the user deleted one), read it all again and go on by the same
 // rule, so that no mail is deleted that the rule does not pick. A press after
 // which the mail is still there (the client asked first, or the icon is another
-// button) ends the walk, and so does a list found changed more than
-// limits::kMailWalkRereads times in a row with no mail deleted in between, a
-// message the client does not answer, or a missing delete icon (then nothing is
-// sent). Senders are compared in small letters, subjects and the duplicates'
-// senders exactly; a subject is compared without its NULs.
+// button, or another mail went in its place) ends the walk, and so does a list
+// found changed limits::kMailWalkRereads times in a row with no mail deleted in
+// between, a message the client does not answer, or a missing delete icon (then
+// nothing is sent). A walk takes at most limits::kMostListItems mails of a list.
+// Senders are compared in small letters, subjects and the duplicates' senders
+// exactly; a subject is compared without its NULs.
 
 HWND LocateMailbox();  // 0 when none is open
 int CountFirstTabMail();  // the page's count as the client answers it; 0 without the page
@@ -40,7 +41,8 @@ int CountThirdTabMail();
 void OpenFirstTabMail(int index);
 void OpenSecondTabMail(int index);
 void OpenThirdTabMail(int index);
-// Appends the subject of each mail, in order, to the caller's list box.
+// Appends the subject of each mail, in order, to the caller's list box (at
+// most limits::kMostListItems of them).
 void ListFirstTabSubjects(HWND listBox);
 void ListSecondTabSubjects(HWND listBox);
 void ListThirdTabSubjects(HWND listBox);

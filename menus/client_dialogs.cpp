@@ -54,19 +54,23 @@ void AwaitRoomEntry(const std::wstring& roomName) {
 }
 
 bool CanSetParentalControls() {
-  HWND mdi = FindClientMdiArea();
-  if (!mdi) return false;
+  if (!FindClientMdiArea()) return false;
+  // Only the Parental Controls window that the keyword opens, and only a modal
+  // window that its icon opens, are this operation's: the user may have
+  // either open from before.
+  const OpenedWindow opened(ClientChildrenCaptioned(L"Parental Controls"));
   GoToKeyword(kParentalKeyword);
   HWND window = nullptr, icon = nullptr;
   if (!WaitFor([&] {
-        window = FindChild(mdi, "AOL Child", L"Parental Controls");
+        window = opened.Find();
         icon = FindChild(window, "_AOL_Icon");
         return window && icon;
       }))
     return false;
   WaitSeconds(kParentalSettleSeconds);
 
-  // Any modal window of the client with text is the answer.
+  // A new modal window of the client with text is the answer.
+  const OpenedWindow modals(TopWindowsOfClass("_AOL_Modal"));
   HWND modal = nullptr;
   std::wstring text;
   bool posted = true;
@@ -74,7 +78,7 @@ bool CanSetParentalControls() {
     posted = PostToClient(icon, WM_LBUTTONDOWN) && PostToClient(icon, WM_LBUTTONUP);
     if (!posted) return true;
     WaitSeconds(kParentalClickSeconds);
-    modal = FindTopWindow("_AOL_Modal");
+    modal = modals.Find();
     HWND label = FindChild(modal, "_AOL_Static");
     text = ReadWindowText(label);
     return modal && label && !text.empty();
