@@ -60,21 +60,22 @@ bool CanSetParentalControls() {
   // either open from before.
   const OpenedWindow opened(ClientChildrenCaptioned(L"Parental Controls"));
   GoToKeyword(kParentalKeyword);
-  HWND window = nullptr, icon = nullptr;
+  HWND window = nullptr;
   if (!WaitFor([&] {
         window = opened.Find();
-        icon = FindChild(window, "_AOL_Icon");
-        return window && icon;
+        return FindChild(window, "_AOL_Icon") != nullptr;
       }))
     return false;
   WaitSeconds(kParentalSettleSeconds);
 
-  // A new modal window of the client with text is the answer.
+  // A new modal window of the client with text is the answer. The icon is
+  // taken afresh for each click, as the window stands then.
   const OpenedWindow modals(TopWindowsOfClass("_AOL_Modal"));
   HWND modal = nullptr;
   std::wstring text;
   bool posted = true;
   const bool answered = menus_detail::RepeatPasses([&] {
+    HWND icon = FindChild(window, "_AOL_Icon");
     posted = PostToClient(icon, WM_LBUTTONDOWN) && PostToClient(icon, WM_LBUTTONUP);
     if (!posted) return true;
     WaitSeconds(kParentalClickSeconds);
