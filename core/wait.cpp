@@ -7,8 +7,8 @@ namespace ravot {
 namespace {
 YieldFilter g_filter = nullptr;
 
-// Whether the last yield left a WM_QUIT in the queue for its owner. Every sleep
-// of a wait follows a yield, so this says whether a quit waits now.
+// Whether the last yield (or NoticeQuit) found a WM_QUIT and left it in the
+// queue for its owner.
 bool g_quitLeftInQueue = false;
 
 // Out-of-context window events arrive in this thread's queue, so they end the
@@ -50,6 +50,17 @@ class WindowEvents {
 
 void SetYieldFilter(YieldFilter filter) { g_filter = filter; }
 
+void NoticeQuit() {
+  MSG msg;
+  g_quitLeftInQueue = PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+}
+
+bool QuitPending() {
+  // The program's own loop may have taken the quit since: look again.
+  if (g_quitLeftInQueue) NoticeQuit();
+  return g_quitLeftInQueue;
+}
+
 void YieldToWindows() {
   g_quitLeftInQueue = false;
   MSG msg;
@@ -75,12 +86,7 @@ DWORD SleepSliceMilliseconds(double seconds) {
 void SleepUntilInput(double seconds) {
   const DWORD ms = SleepSliceMilliseconds(seconds);
   if (ms == 0) return;
-  // A WM_QUIT left in the queue counts as input and would wake every sleep at
-  // once: while one waits there, sleep the whole slice.
-  if (g_quitLeftInQueue)
-    Sleep(ms);
-  else
-    MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
 bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSeconds) {
@@ -89,6 +95,7 @@ bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSec
   double poll = limits::kPollSeconds;
   for (;;) {
     YieldToWindows();
+    if (g_quitLeftInQueue) return false;  // the program is closing: as at the limit
     if (ready(context)) return true;
     const double left = limitSeconds - (MonotonicSeconds() - start);
     if (!(left > 0)) return false;
@@ -105,6 +112,7 @@ void WaitSeconds(double seconds) {
     const double left = seconds - (MonotonicSeconds() - start);
     if (!(left > 0)) return;
     YieldToWindows();
+    if (g_quitLeftInQueue) return;
     SleepUntilInput(seconds - (MonotonicSeconds() - start));
   }
 }
