@@ -7,9 +7,15 @@ namespace ravot {
 namespace {
 YieldFilter g_filter = nullptr;
 
-// Whether the last yield (or NoticeQuit) found a WM_QUIT and left it in the
-// queue for its owner.
+// Whether the last yield found a WM_QUIT and left it in the queue for its
+// owner, and whether the next QuitPending is to look at the queue itself.
 bool g_quitLeftInQueue = false;
+bool g_lookBeforeSending = false;
+
+bool QuitInQueue() {
+  MSG msg;
+  return PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+}
 
 // Out-of-context window events arrive in this thread's queue, so they end the
 // sleep between two passes like input does; the callback itself has nothing
@@ -50,19 +56,19 @@ class WindowEvents {
 
 void SetYieldFilter(YieldFilter filter) { g_filter = filter; }
 
-void NoticeQuit() {
-  MSG msg;
-  g_quitLeftInQueue = PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
-}
+void LookForQuitBeforeSending() { g_lookBeforeSending = true; }
 
 bool QuitPending() {
-  // The program's own loop may have taken the quit since: look again.
-  if (g_quitLeftInQueue) NoticeQuit();
+  // A quit found before may have been taken by the program's own loop since:
+  // look again.
+  if (g_lookBeforeSending || g_quitLeftInQueue) g_quitLeftInQueue = QuitInQueue();
+  g_lookBeforeSending = false;
   return g_quitLeftInQueue;
 }
 
 void YieldToWindows() {
   g_quitLeftInQueue = false;
+  g_lookBeforeSending = false;  // this yield looks
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {

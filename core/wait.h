@@ -26,14 +26,16 @@ namespace ravot {
 // it, and noted (QuitPending).
 void YieldToWindows();
 
-// Looks whether a WM_QUIT waits in the calling thread's queue now, taking
-// nothing from it and dispatching nothing posted, and notes the answer as a
-// yield would. For a caller that wants a closing program to go free before the
-// first wait (ravot.dll does so at the start of every call).
-void NoticeQuit();
+// For a caller that wants a closing program to go free before the first wait
+// (ravot.dll asks at the start of every call): the next QuitPending before a
+// yield looks at the queue itself, taking nothing from it and dispatching
+// nothing posted. It costs nothing until something is to be sent (a look at
+// the queue is a round trip to the window system, some 20 us under Wine).
+void LookForQuitBeforeSending();
 
-// Whether the last yield (or NoticeQuit) found a WM_QUIT that still waits in the
-// queue: the program is closing. Costs nothing while no quit was found.
+// Whether the program is closing: the last yield found a WM_QUIT that still
+// waits in the queue, or the look asked for above finds one. Costs nothing
+// while no quit was found and no look is asked for.
 bool QuitPending();
 
 // A program whose windows handle some messages before they are dispatched

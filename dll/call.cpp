@@ -18,7 +18,7 @@ Call::Call() noexcept {
   if (g_owner.compare_exchange_strong(owner, self) || owner == self) {
     ++g_depth;
     admitted_ = true;
-    NoticeQuit();
+    LookForQuitBeforeSending();
   }
 }
 

@@ -1,7 +1,7 @@
 // What every export shares, so that the header's rules hold for all of them:
 // one thread at a time is let in (a call from another thread meanwhile gets the
 // "not found" answer at once), a WM_QUIT already in the caller's queue is seen
-// before anything is sent, no C++ exception crosses the boundary (each export
+// before anything is sent to the client, no C++ exception crosses the boundary (each export
 // gives its "not found" answer instead), texts in become the library's strings
 // and a null one is an invalid argument, texts out go into the caller's buffer
 // by the one rule.
@@ -36,8 +36,8 @@ namespace ravot::dll {
 // One call of the library, from its start to its end. The first thread in owns
 // the library until its outermost call ends; its own calls from inside a wait
 // (a handler of its windows) go in too. Another thread's call is not admitted.
-// An admitted call first looks for a WM_QUIT in the caller's queue, so that a
-// closing program gets nothing sent.
+// An admitted call has a look for a WM_QUIT in the caller's queue before it
+// sends anything, so that a closing program gets nothing sent.
 class Call {
  public:
   Call() noexcept;

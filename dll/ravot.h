@@ -25,14 +25,14 @@
  * separate arguments, so a literal can be the input; one buffer may be both.
  *
  * Size 0, the one rule: a call with size 0 writes nothing (the buffer may be
- * null) and never acts on the client. A function that reads (a window of the
- * client, a file, your own controls) or computes its text answers the whole
- * length, as the same call with a buffer would; it reads again at the next
- * call, where the text may have changed. ReadMemberProfile, the one function
- * that must act on the client to get its text (it opens the client's windows),
- * does nothing at size 0 and answers its maximum, RAVOT_MAX_CLIENT_TEXT: give
- * it a buffer of that many characters and one for the NUL, and the first call
- * with a buffer gets the whole profile.
+ * null) and changes nothing in the client. A function that only reads (a
+ * window of the client, a file, your own controls) or computes its text
+ * answers the whole length, as the same call with a buffer would; it reads
+ * again at the next call, where the text may have changed. ReadMemberProfile,
+ * the one function that must act on the client to get its text (it opens the
+ * client's windows), does nothing at size 0 and answers its maximum,
+ * RAVOT_MAX_CLIENT_TEXT: give it a buffer of that many characters and one for
+ * the NUL, and the first call with a buffer gets the whole profile.
  *
  * Maximum lengths, so that a buffer can be sized once:
  *   RAVOT_MAX_CLIENT_TEXT  every text read from the client (window texts,

@@ -141,15 +141,17 @@ TEST(Wait, AQuitPostedByAHandlerInsideTheWaitEndsIt) {
   DestroyWindow(own);
 }
 
-// NoticeQuit sees a quit before any yield, and takes or dispatches nothing.
-TEST(Wait, NoticeQuitLooksWithoutTakingAnything) {
+// Asked to look before sending, QuitPending sees a quit before any yield, and
+// takes or dispatches nothing.
+TEST(Wait, ALookBeforeSendingTakesNothing) {
   OwnButton own;
-  ravot::NoticeQuit();
+  ravot::LookForQuitBeforeSending();
   EXPECT_FALSE(ravot::QuitPending());
   PostMessageW(own.button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   PostMessageW(own.button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   PostQuitMessage(4);
-  ravot::NoticeQuit();
+  EXPECT_FALSE(ravot::QuitPending()) << "no look asked for, no yield: nothing known";
+  ravot::LookForQuitBeforeSending();
   EXPECT_TRUE(ravot::QuitPending());
   EXPECT_EQ(OwnButton::clickedAt, 0);  // the click still waits in the queue
   ravot::YieldToWindows();              // the click first, then the quit is left

@@ -482,6 +482,7 @@ static void ClientWhileClosing(const struct Own* own)
     FIND(AwaitRoomEntry)(L"Elsewhere");
     Expect(!FIND(CanSetParentalControls)(), "answered TRUE", "CanSetParentalControls");
     /* Each of these waits up to 15 s for the client when it does not go free. */
+    printf("every operation on the client, called while closing: %lu ms\n", (unsigned long)(GetTickCount() - start));
     Expect(GetTickCount() - start < 10000, "a closing program was held", "the client's operations");
 
     if (!PeekMessageW(&quit, NULL, WM_QUIT, WM_QUIT, PM_REMOVE) || quit.wParam != 5)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 namespace {
 
 using Bytes = std::vector<std::string>;
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 struct ProgramRun {
   DWORD exitCode = 0;
@@ -52,10 +55,9 @@ ProgramRun RunBeside(const wchar_t* name) {
     run.output = "cannot start the program";
   }
   CloseHandle(readEnd);
+  std::printf("%s says:\n%s", Narrow(name).c_str(), run.output.c_str());
   return run;
 }
-
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 // The room the programs expect: Lobby with a member and the own screen name.
 class CPrograms : public WithStandin {
