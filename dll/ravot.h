@@ -72,12 +72,15 @@
  * sent and the answer is the "not found" one.
  *
  * A program that is closing goes free. While a WM_QUIT waits in the calling
- * thread's queue (PostQuitMessage has been called), every operation on the
- * client ends as it does at its limit: a call made then sends nothing and gives
- * its "not found" answer at once, and a call during which a quit is posted
- * (say by a handler of yours that runs inside a wait) ends at its next wait,
- * sending nothing more. The quit stays in the queue for your own message loop,
- * as the window system's own modal loops leave it.
+ * thread's queue (PostQuitMessage has been called), nothing is sent to the
+ * client and every wait ends at once, as it does at its limit: a call made
+ * then gives at once the "not found" answer of whatever needs the client's
+ * answer (only looking for the client's windows, LocateChatRoom and the other
+ * Locate functions and ReadWindowCaption still answer as ever), and a call
+ * during which a quit is posted (say by a handler of yours that runs inside a
+ * wait) ends at its next wait, sending nothing more. The quit stays in the
+ * queue for your own message loop, as the window system's own modal loops
+ * leave it.
  *
  * Threads and calls from inside a wait. The library serves one thread at a
  * time: while a call runs on one thread, a call from any other thread gives

@@ -6,7 +6,8 @@
    (toolchains_tests.cpp) runs it against the stand-in client, which then shows
    the chat room "Lobby" with "Pal One" and the own screen name "Guest Zop",
    and reads afterwards what the client received: the two lines said in
-   Lobby, and nothing of what was called while the program was closing.
+   Lobby, and nothing of what was called while the program was closing (its
+   room is still shown).
    It prints what failed; its exit code is the number of failures. */
 #include <stdio.h>
 #include <stdlib.h>
@@ -412,9 +413,14 @@ static void ClientWhileClosing(const struct Own* own)
     static const int keys[] = {VK_DOWN, VK_RETURN};
     DWORD start;
     MSG quit;
+    HWND room;
 
     PostQuitMessage(5);
     start = GetTickCount();
+    /* Looking for the client's windows sends nothing and still answers. */
+    room = FIND(LocateChatRoom)();
+    Expect(room != NULL, "no room", "LocateChatRoom");
+    FIND(ConcealWindow)(room);
     FIND(PostChatLine)(L"never said: the program is closing");
     FIND(GoToKeyword)(L"aol://4344:1580");
     FIND(EnterChatRoom)(L"Elsewhere");

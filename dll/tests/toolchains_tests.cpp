@@ -99,6 +99,7 @@ TEST_F(CPrograms, EveryExportIsCalledThroughItsPointerTypeWhicheverToolchainBuil
     EXPECT_TRUE(client.Record("keyword").empty());
     EXPECT_TRUE(client.Record("toolbar/").empty());
     EXPECT_TRUE(client.SentIms().empty());
+    EXPECT_EQ(client.Command({"visible", "room:Lobby"}), "1");
   }
 }
 
