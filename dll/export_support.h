@@ -1,12 +1,12 @@
 // What every export shares, so that the header's rules hold for all of them:
 // one thread at a time is let in (a call from another thread meanwhile gets the
 // "not found" answer at once), a WM_QUIT already in the caller's queue is seen
-// before anything is sent to the client, no C++ exception crosses the boundary (each export
-// gives its "not found" answer instead), texts in become the library's strings
-// and a null one is an invalid argument, texts out go into the caller's buffer
-// by the one rule.
+// before anything is sent to the client, no C++ exception crosses the boundary
+// (each export gives its "not found" answer instead), texts in become the
+// library's strings and a null one is an invalid argument, texts out go into
+// the caller's buffer by the one rule.
 //
-// Each export is one of three shapes:
+// Each export is one of four shapes:
 //   Act(operation, texts...)                      a command, nothing to answer
 //   Answer(fallback, operation, texts...)         a number, a BOOL or a window
 //   AnswerText(buffer, size, operation, texts...) a text, into the caller's buffer
@@ -25,6 +25,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -57,7 +58,7 @@ inline bool UsableBuffer(const wchar_t* buffer, int size) { return size == 0 || 
 // A text out: at most size - 1 characters and a NUL; the whole length is the
 // answer; size 0 writes nothing and asks for the length; an unusable buffer
 // gives 0 and is not touched.
-inline int Out(const std::wstring& text, wchar_t* buffer, int size) noexcept {
+inline int Out(std::wstring_view text, wchar_t* buffer, int size) noexcept {
   if (!UsableBuffer(buffer, size)) return 0;
   if (size > 0) {
     const size_t copied = text.size() < static_cast<size_t>(size) ? text.size() : static_cast<size_t>(size) - 1;
