@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -182,6 +183,8 @@ TEST_F(Rules, TheLimitsACallerSetsHold) {
   double start = ravot::MonotonicSeconds();
   AwaitRoomEntry(L"Elsewhere");  // the room that is open stays Lobby
   double took = Seconds(start);
+  std::printf("AwaitRoomEntry at a client-window limit of %d ms took %.1f ms\n", RAVOT_SHORTEST_CLIENT_WINDOW_LIMIT,
+              took * 1000);
   EXPECT_GE(took, RAVOT_SHORTEST_CLIENT_WINDOW_LIMIT / 1000.0);
   EXPECT_LT(took, RAVOT_SHORTEST_CLIENT_WINDOW_LIMIT / 1000.0 + 0.5);
   ASSERT_TRUE(SetClientWindowLimit(RAVOT_CLIENT_WINDOW_LIMIT));
@@ -196,6 +199,8 @@ TEST_F(Rules, TheLimitsACallerSetsHold) {
   EXPECT_EQ(ReadWindowText(label, text, 32), 0);
   took = Seconds(start);
   ASSERT_TRUE(SetSendLimit(RAVOT_SEND_LIMIT));
+  std::printf("a read from a client that does not answer, at a send limit of %d ms, took %.1f ms\n",
+              RAVOT_SHORTEST_SEND_LIMIT, took * 1000);
   EXPECT_GE(took, RAVOT_SHORTEST_SEND_LIMIT / 1000.0);
   EXPECT_LT(took, RAVOT_SEND_LIMIT / 1000.0);
 }
