@@ -40,8 +40,10 @@
  * long text effect), the windows of the calling thread handle their messages,
  * so their timers and clicks may run inside the call. Each wait for a window
  * of the client gives up quietly after at most 15 seconds (for a popup menu,
- * 2 seconds, during which nothing else runs). The library keeps no state
- * between calls; call it from one thread at a time.
+ * 2 seconds, during which nothing else runs; when the menu has not come by
+ * then, the call waits up to 3 seconds more, as still, for a client too busy
+ * to show it in time, and closes the menu that comes late). The library keeps
+ * no state between calls; call it from one thread at a time.
  */
 #ifndef RAVOT_H
 #define RAVOT_H
