@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/scoped_gdi.h"
+
 namespace ravot::app {
 
 namespace {
@@ -19,9 +21,8 @@ bool SystemHasFace(const std::wstring& face) {
   lf.lfCharSet = DEFAULT_CHARSET;
   face.copy(lf.lfFaceName, LF_FACESIZE - 1);
   bool found = false;
-  HDC dc = GetDC(nullptr);
-  EnumFontFamiliesExW(dc, &lf, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, dc);
+  const ScopedScreenDc screen;
+  EnumFontFamiliesExW(screen.get(), &lf, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
   return found;
 }
 
@@ -45,9 +46,7 @@ HFONT FormFont(const wchar_t* face, double points, bool bold) {
   static std::map<std::tuple<std::wstring, double, bool>, HFONT> made;
   const auto key = std::make_tuple(std::wstring(face), points, bold);
   if (auto it = made.find(key); it != made.end()) return it->second;
-  HDC dc = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
+  const int dpi = GetDeviceCaps(ScopedScreenDc().get(), LOGPIXELSY);
   LOGFONTW lf{};
   lf.lfHeight = -static_cast<LONG>(points * dpi / 72.0 + 0.5);
   lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "core/scoped_gdi.h"
 
 namespace ravot::app {
 
@@ -166,17 +167,12 @@ LRESULT Form::Handle(UINT m, WPARAM wp, LPARAM lp) {
 
 void Form::PaintLabel(HDC dc, const Label& label) const {
   RECT r = label.pixels;
-  if (!label.style.transparent) {
-    HBRUSH back = CreateSolidBrush(label.style.backColor);
-    FillRect(dc, &r, back);
-    DeleteObject(back);
-  }
-  HGDIOBJ old = SelectObject(dc, label.style.font ? label.style.font : GetStockObject(DEFAULT_GUI_FONT));
+  if (!label.style.transparent) FillRect(dc, &r, ScopedBrush(CreateSolidBrush(label.style.backColor)).get());
+  const ScopedSelection font(dc, label.style.font ? label.style.font : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, label.style.textColor);
   DrawTextW(dc, label.text.c_str(), static_cast<int>(label.text.size()), &r,
             (label.style.centred ? DT_CENTER : DT_LEFT) | DT_WORDBREAK | DT_NOPREFIX);
-  SelectObject(dc, old);
 }
 
 void Form::Paint() {
@@ -184,13 +180,14 @@ void Form::Paint() {
   HDC dc = BeginPaint(window_, &ps);
   OnPaint(dc);
   for (const auto& label : labels_) PaintLabel(dc, label);
-  HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
-  for (const auto& line : frame_) {
-    MoveToEx(dc, ToPixelsX(line.x1), ToPixelsY(line.y1), nullptr);
-    LineTo(dc, ToPixelsX(line.x2), ToPixelsY(line.y2));
-    SetPixel(dc, ToPixelsX(line.x2), ToPixelsY(line.y2), RGB(0, 0, 0));  // LineTo leaves out the last pixel
+  {
+    const ScopedSelection pen(dc, GetStockObject(BLACK_PEN));
+    for (const auto& line : frame_) {
+      MoveToEx(dc, ToPixelsX(line.x1), ToPixelsY(line.y1), nullptr);
+      LineTo(dc, ToPixelsX(line.x2), ToPixelsY(line.y2));
+      SetPixel(dc, ToPixelsX(line.x2), ToPixelsY(line.y2), RGB(0, 0, 0));  // LineTo leaves out the last pixel
+    }
   }
-  SelectObject(dc, old);
   EndPaint(window_, &ps);
 }
 

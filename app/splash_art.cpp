@@ -1,6 +1,7 @@
 #include "app/splash_art.h"
 
 #include "app/fonts.h"
+#include "core/scoped_gdi.h"
 
 namespace ravot::app {
 
@@ -11,10 +12,8 @@ void DrawSky(HDC dc, const RECT& r) {
   const int height = r.bottom - r.top;
   for (int y = 0; y < height; ++y) {
     const int shade = 255 - 215 * y / (height > 1 ? height - 1 : 1);
-    HBRUSH band = CreateSolidBrush(RGB(0, shade / 6, shade));
     RECT line{r.left, r.top + y, r.right, r.top + y + 1};
-    FillRect(dc, &line, band);
-    DeleteObject(band);
+    FillRect(dc, &line, ScopedBrush(CreateSolidBrush(RGB(0, shade / 6, shade))).get());
   }
   static const POINT stars[] = {{22, 14}, {61, 31}, {118, 12}, {171, 25}, {233, 9}, {262, 38}, {204, 92}, {39, 97}};
   for (const POINT& s : stars) {
@@ -27,22 +26,17 @@ void DrawSky(HDC dc, const RECT& r) {
 
 // The away moon: a disc with a smaller one cut out of it.
 void DrawMoon(HDC dc, int cx, int cy, int radius) {
-  HRGN disc = CreateEllipticRgn(cx - radius, cy - radius, cx + radius, cy + radius);
+  const ScopedRegion disc(CreateEllipticRgn(cx - radius, cy - radius, cx + radius, cy + radius));
   const int bite = radius * 4 / 5, dx = radius / 2, dy = -radius / 3;
-  HRGN cut = CreateEllipticRgn(cx + dx - bite, cy + dy - bite, cx + dx + bite, cy + dy + bite);
-  CombineRgn(disc, disc, cut, RGN_DIFF);
-  HBRUSH light = CreateSolidBrush(RGB(255, 244, 190));
-  FillRgn(dc, disc, light);
-  DeleteObject(light);
-  DeleteObject(cut);
-  DeleteObject(disc);
+  const ScopedRegion cut(CreateEllipticRgn(cx + dx - bite, cy + dy - bite, cx + dx + bite, cy + dy + bite));
+  CombineRgn(disc.get(), disc.get(), cut.get(), RGN_DIFF);
+  FillRgn(dc, disc.get(), ScopedBrush(CreateSolidBrush(RGB(255, 244, 190))).get());
 }
 
 void Text(HDC dc, const wchar_t* text, HFONT font, COLORREF color, RECT box, UINT format) {
-  HGDIOBJ old = SelectObject(dc, font);
+  const ScopedSelection selected(dc, font);
   SetTextColor(dc, color);
   DrawTextW(dc, text, -1, &box, format | DT_NOPREFIX | DT_SINGLELINE);
-  SelectObject(dc, old);
 }
 
 }  // namespace
@@ -59,11 +53,9 @@ void DrawSplashArt(HDC dc, const RECT& r) {
   const RECT hint{r.left, r.bottom - h * 20 / 100, r.right - 8, r.bottom - 4};
   Text(dc, L"click to begin", FormFont(L"Arial", 6.75), RGB(120, 150, 230), hint, DT_RIGHT | DT_BOTTOM);
   // The frame of the picture.
-  HGDIOBJ pen = SelectObject(dc, GetStockObject(WHITE_PEN));
-  HGDIOBJ brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  const ScopedSelection pen(dc, GetStockObject(WHITE_PEN));
+  const ScopedSelection brush(dc, GetStockObject(NULL_BRUSH));
   Rectangle(dc, r.left, r.top, r.right, r.bottom);
-  SelectObject(dc, brush);
-  SelectObject(dc, pen);
 }
 
 }  // namespace ravot::app

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "core/scoped_gdi.h"
+
 namespace ravot {
 
 namespace {
 
 double TwipsPerPixel(int axis) {
-  HDC screen = GetDC(nullptr);
-  const int dotsPerInch = screen ? GetDeviceCaps(screen, axis) : 0;
-  if (screen) ReleaseDC(nullptr, screen);
+  const ScopedScreenDc screen;
+  const int dotsPerInch = screen ? GetDeviceCaps(screen.get(), axis) : 0;
   return kTwipsPerInch / (dotsPerInch > 0 ? dotsPerInch : 96);
 }
 

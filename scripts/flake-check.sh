@@ -70,8 +70,8 @@ for program in "${programs[@]}"; do
   n=$(wc -l <"$results")
   failures=$(grep -c '^fail' "$results" || true)
   total=$((total + failures))
-  names=$(grep '^fail' "$results" | cut -d' ' -f2- | tr ' ' '\n' | grep -v '^$' | sort | uniq -c |
-          awk '{printf "%s%s (%d)", sep, $2, $1; sep=", "}')
+  names=$( (grep '^fail' "$results" || true) | cut -d' ' -f2- | tr ' ' '\n' | (grep -v '^$' || true) | sort |
+          uniq -c | awk '{printf "%s%s (%d)", sep, $2, $1; sep=", "}')
   printf '%-24s %5s %9s  %s\n' "$program" "$n" "$failures" "$names"
 done
 [ "$total" -eq 0 ]

@@ -11,9 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX="${RAVOT_WINEPREFIX:-$build/wineprefix}"
 export RAVOT_PREFIX_SETTINGS=""
 [ -z "${RAVOT_WINEPREFIX:-}" ] && RAVOT_PREFIX_SETTINGS="$here/wine-tests.reg"
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEARCH=win32
+. "$here/wine-env.sh"
 
 inner=$(cat <<'EOS'
 set -e

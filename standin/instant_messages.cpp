@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ struct ImState {
   bool imsReceived = true;  // switched by "$IM_ON" / "$IM_OFF"
   std::vector<SentIm> sent;
   int windowsOpened = 0;  // numbers the windows' tags
+  std::map<HWND, int> iconsMade;
 };
 
 ImState& Ims() {
@@ -60,12 +62,6 @@ void ApplySwitch(const std::string& to) {
   if (name.rfind("$im_off", 0) == 0) Ims().imsReceived = false;
 }
 
-int IconCount(HWND window) {
-  int n = 0;
-  for (HWND c = FindWindowExA(window, nullptr, "_AOL_Icon", nullptr); c; c = FindWindowExA(window, c, "_AOL_Icon", nullptr))
-    ++n;
-  return n;
-}
 
 void LayOut(HWND window) {
   RECT r;
@@ -80,8 +76,10 @@ void LayOut(HWND window) {
 }
 
 // Builds the next icon of a window that takes its time; false when all are there.
+// The icons made are counted, not looked for: a client that builds slowly may
+// not have put the last one into the window yet.
 bool AddNextIcon(HWND window) {
-  const int n = IconCount(window) + 1;
+  const int n = ++Ims().iconsMade[window];
   if (n > kInstantMessageIcons) return false;
   CreateIcon(window, TagOf(window) + "/icon" + std::to_string(n), n, 0, 0);
   LayOut(window);

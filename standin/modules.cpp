@@ -5,6 +5,7 @@ namespace standin {
 void InstallModules() {
   InstallControlCommands();
   InstallMisbehaviour();
+  InstallSlowBuilding();
   InstallRooms();
   InstallInstantMessages();
   InstallMembers();

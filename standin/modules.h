@@ -10,6 +10,7 @@ void InstallModules();
 // One per module, each in the module's own file.
 void InstallControlCommands();
 void InstallMisbehaviour();
+void InstallSlowBuilding();  // windows whose children come one at a time
 void InstallRooms();
 void InstallInstantMessages();
 void InstallMembers();

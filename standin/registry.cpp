@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "standin/misbehaviour.h"
+#include "standin/slow_building.h"
 
 namespace standin {
 
@@ -117,9 +118,14 @@ void Track(HWND window, const std::string& tag) {
 
 HWND CreateTracked(const std::string& tag, const char* className, const char* caption, DWORD style, int x, int y,
                    int w, int h, HWND parent, DWORD exStyle, LPVOID param) {
-  HWND window = CreateWindowExA(exStyle, className, caption, style, x, y, w, h, parent, nullptr,
-                                GetModuleHandleA(nullptr), param);
+  const bool child = (style & WS_CHILD) != 0;
+  HWND window = CreateWindowExA(exStyle, className, caption, style, x, y, w, h,
+                                child ? ParentForNewChild(parent) : parent, nullptr, GetModuleHandleA(nullptr), param);
   Track(window, tag);
+  if (child)
+    ChildMade(window, parent);
+  else
+    WindowOpened(window);
   return window;
 }
 

@@ -7,6 +7,7 @@
 #include "core/own_window_text.h"
 #include "standin/children.h"
 #include "standin/registry.h"
+#include "standin/slow_building.h"
 #include "standin/state.h"
 
 namespace standin {
@@ -224,6 +225,7 @@ HWND OpenChild(const std::string& tag, const std::string& caption) {
   mcs.style = WS_VISIBLE | WS_CLIPCHILDREN;
   HWND child = reinterpret_cast<HWND>(SendMessageA(c.mdi, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
   Track(child, tag);
+  WindowOpened(child);
   return child;
 }
 

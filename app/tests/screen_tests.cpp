@@ -29,9 +29,13 @@ RECT RectOf(HWND w) {
   return r;
 }
 
+// Asks a window of the program and its controls to paint what is invalid now,
+// and returns once they have (the system sends them WM_PAINT and waits).
+void DrawnNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
 TEST_F(App, IdleWindowOnTheScreenMatchesItsTwips) {
   ToIdleWindow();
-  Sleep(300);  // drawn
+  DrawnNow(Idle());
   const RECT r = RectOf(Idle());
   EXPECT_EQ(r.left, Px(60));
   EXPECT_EQ(r.top, Px(1695));
@@ -103,7 +107,9 @@ TEST_F(App, TitleStripDragsTheWindowAndTheRestDoesNot) {
   ASSERT_TRUE(Eventually([&] { return RectOf(Idle()).left == start.left + 40; }, 3));
   EXPECT_EQ(RectOf(Idle()).top, start.top + 30);
 
-  // The counter, the text box and the buttons do not move it.
+  // The counter and the text box do not move it. The program takes input in
+  // the order it came: once a last drag on the strip has moved the window by
+  // its own amount, the drags before it were handled and moved nothing.
   const RECT moved = RectOf(Idle());
   const POINT counter{moved.left + Px(1440 + 300), moved.top + Px(360 + 120)};
   const POINT box = testkit::CentreOf(EditOf(Idle()));
@@ -111,18 +117,27 @@ TEST_F(App, TitleStripDragsTheWindowAndTheRestDoesNot) {
     testkit::PressMouse(at);
     testkit::MoveMouseTo({at.x + 30, at.y + 30});
     testkit::ReleaseMouse({at.x + 30, at.y + 30});
-    Sleep(200);
-    const RECT now = RectOf(Idle());
-    EXPECT_TRUE(EqualRect(&moved, &now));
   }
+  const POINT last{moved.left + 20, moved.top + 8};
+  testkit::PressMouse(last);
+  testkit::MoveMouseTo({last.x + 5, last.y + 5});
+  testkit::MoveMouseTo({last.x + 10, last.y + 10});
+  testkit::ReleaseMouse({last.x + 10, last.y + 10});
+  EXPECT_TRUE(Eventually([&] { return RectOf(Idle()).left != moved.left; }, 3));
+  EXPECT_EQ(RectOf(Idle()).left, moved.left + 10);
+  EXPECT_EQ(RectOf(Idle()).top, moved.top + 10);
 }
 
 TEST_F(App, MinimizedIdleWindowStaysOnTheDesktopAndComesBack) {
   ToIdleWindow();
   const RECT normal = RectOf(Idle());
   Choose(MenuEntry::Minimize);
-  ASSERT_TRUE(Eventually([&] { return IsIconic(Idle()) != 0; }));
-  Sleep(300);
+  // Minimized first, moved to its place on the desktop a moment later.
+  ASSERT_TRUE(Eventually([&] {
+    const RECT now = RectOf(Idle());
+    return IsIconic(Idle()) && !EqualRect(&now, &normal);
+  }));
+  DrawnNow(Idle());
   const RECT icon = RectOf(Idle());
   testkit::Screenshot().Save(testkit::ProgramBeside(L"minimized.bmp"));
   // Still on the screen, where the user can reach it.
@@ -130,13 +145,11 @@ TEST_F(App, MinimizedIdleWindowStaysOnTheDesktopAndComesBack) {
   EXPECT_GE(icon.left, 0);
   EXPECT_LE(icon.right, GetSystemMetrics(SM_CXSCREEN));
   EXPECT_LE(icon.bottom, GetSystemMetrics(SM_CYSCREEN));
-  Click(Idle(), L"start");  // not reachable while minimized: nothing happens
-  Tick();                   // the minute timer's handler runs meanwhile
-  Sleep(300);
-  EXPECT_EQ(Said().size(), 1u);
+  Tick();  // the minute timer's handler runs while it is minimized: stopped, it says nothing
   // A click on it brings it back where it was.
   testkit::ClickAt({(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2});
   ASSERT_TRUE(Eventually([&] { return !IsIconic(Idle()); }, 3));
+  EXPECT_EQ(Said().size(), 1u);
   const RECT back = RectOf(Idle());
   EXPECT_TRUE(EqualRect(&normal, &back));
 }

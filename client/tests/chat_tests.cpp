@@ -7,6 +7,8 @@
 
 namespace {
 
+using testkit::MessagesAre;
+
 class Chat : public WithStandin {
  protected:
   std::vector<std::string> TextsSentTo(const std::string& tag) {
@@ -46,13 +48,8 @@ TEST_F(Chat, LineIsWrittenThenEnteredAndEmptyTextStillEntersAndEmpties) {
   client.OpenRoom("Lobby");
   client.SetText("room:Lobby/input", "half typed");
   ravot::PostChatLine(L"");
-  const auto got = client.Record("room:Lobby/input");
-  ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0].message, static_cast<UINT>(WM_SETTEXT));
-  EXPECT_EQ(got[0].text, "");
-  EXPECT_EQ(got[1].message, static_cast<UINT>(WM_CHAR));
-  EXPECT_EQ(got[1].wParam, 13u);
-  EXPECT_EQ(got[1].lParam, 0);
+  EXPECT_TRUE(MessagesAre(client.Record("room:Lobby/input"),
+                          {{"room:Lobby/input", WM_SETTEXT, 0, 0, ""}, {"room:Lobby/input", WM_CHAR, 13, 0}}));
   EXPECT_EQ(client.Text("room:Lobby/input"), "");
   EXPECT_EQ(client.Said("Lobby"), std::vector<std::string>{""});
 }
@@ -77,12 +74,10 @@ TEST_F(Chat, RoomKeywordsReachTheKeywordBoxUnchangedBehindTheirPrefix) {
   for (const auto& c : cases) {
     client.Reset();
     c.enter(L"Two  Words 2");
-    const auto got = client.Record("keyword");
-    ASSERT_EQ(got.size(), 3u) << c.prefix;
-    EXPECT_EQ(got[0].text, c.prefix + "Two  Words 2");
-    EXPECT_EQ(got[1].message, static_cast<UINT>(WM_CHAR));
-    EXPECT_EQ(got[1].wParam, 32u);
-    EXPECT_EQ(got[2].wParam, 13u);
+    EXPECT_TRUE(MessagesAre(client.Record("keyword"), {{"keyword", WM_SETTEXT, 0, 0, c.prefix + "Two  Words 2"},
+                                                       {"keyword", WM_CHAR, 32},
+                                                       {"keyword", WM_CHAR, 13}}))
+        << c.prefix;
     // The client opened the room: the line now goes there.
     ravot::PostChatLine(L"here");
     EXPECT_EQ(client.Said("Two  Words 2"), std::vector<std::string>{"here"}) << c.prefix;
@@ -92,12 +87,12 @@ TEST_F(Chat, RoomKeywordsReachTheKeywordBoxUnchangedBehindTheirPrefix) {
 TEST_F(Chat, EmptyKeywordStillSendsSpaceAndEnterAndUnknownOpensNothing) {
   ravot::GoToKeyword(L"");
   ravot::GoToKeyword(L"no such place");
-  const auto got = client.Record("keyword");
-  ASSERT_EQ(got.size(), 6u);
-  EXPECT_EQ(got[0].text, "");
-  EXPECT_EQ(got[1].wParam, 32u);
-  EXPECT_EQ(got[2].wParam, 13u);
-  EXPECT_EQ(got[3].text, "no such place");
+  EXPECT_TRUE(MessagesAre(client.Record("keyword"), {{"keyword", WM_SETTEXT, 0, 0, ""},
+                                                     {"keyword", WM_CHAR, 32},
+                                                     {"keyword", WM_CHAR, 13},
+                                                     {"keyword", WM_SETTEXT, 0, 0, "no such place"},
+                                                     {"keyword", WM_CHAR, 32},
+                                                     {"keyword", WM_CHAR, 13}}));
   EXPECT_EQ(ravot::LocateChatRoom(), nullptr);
 }
 

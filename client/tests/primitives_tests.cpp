@@ -40,19 +40,13 @@ TEST_F(Primitives, CommandsSendExactlyTheirMessages) {
   ravot::WriteWindowText(input, L"typed");
   ravot::ClickWindow(icon);
   ravot::PressSpaceKey(input);
-  const auto got = client.Record("room:Lobby/", {WM_SETTEXT, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, WM_KEYUP});
-  ASSERT_EQ(got.size(), 5u);
-  const std::pair<UINT, WPARAM> expected[] = {{WM_SETTEXT, 0},     {WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 0},
-                                              {WM_KEYDOWN, VK_SPACE}, {WM_KEYUP, VK_SPACE}};
-  for (size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i].message, expected[i].first) << i;
-    EXPECT_EQ(got[i].wParam, expected[i].second) << i;
-    if (i > 0) {
-      EXPECT_EQ(got[i].lParam, 0) << i;  // WM_SETTEXT's lParam is the text
-    }
-  }
-  EXPECT_EQ(got[0].text, "typed");
-  EXPECT_EQ(got[1].tag, "room:Lobby/icon2");
+  EXPECT_TRUE(testkit::MessagesAre(
+      client.Record("room:Lobby/", {WM_SETTEXT, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, WM_KEYUP}),
+      {{"room:Lobby/input", WM_SETTEXT, 0, 0, "typed"},
+       {"room:Lobby/icon2", WM_LBUTTONDOWN, 0, 0},
+       {"room:Lobby/icon2", WM_LBUTTONUP, 0, 0},
+       {"room:Lobby/input", WM_KEYDOWN, VK_SPACE, 0},
+       {"room:Lobby/input", WM_KEYUP, VK_SPACE, 0}}));
 }
 
 TEST_F(Primitives, PostCloseWindowClosesAndShowHideChangeVisibility) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <sstream>
 
 #include "client/client.h"
@@ -12,76 +11,9 @@
 #include "testing/screenshot.h"
 #include "testing/user_input.h"
 
-namespace standin {
-void PrintTo(const StyledRun& run, std::ostream* os) {
-  *os << '"' << run.text << "\" face \"" << run.style.face << "\" colour " << std::hex << run.style.color << std::dec
-      << (run.style.bold ? " bold" : "") << (run.style.italic ? " italic" : "") << (run.style.underline ? " underline" : "");
-}
-}  // namespace standin
-
 namespace {
 
-using standin::StyledRun;
-using standin::TextStyle;
-
 constexpr COLORREF kBannerBlue = RGB(0x00, 0x80, 0xFF);
-
-// ---- The markup of a line ----------------------------------------------------
-
-TextStyle Style(std::string face, COLORREF color, bool bold = false, bool italic = false, bool underline = false) {
-  return {std::move(face), color, bold, italic, underline};
-}
-
-struct MarkupCase {
-  const char* what;
-  std::string line;
-  std::vector<StyledRun> runs;
-};
-
-TEST(Markup, LinesShowAsTheRoomSeesThem) {
-  const TextStyle plain;
-  const TextStyle tahomaBlue = Style("tahoma", kBannerBlue), tahomaBlueBold = Style("tahoma", kBannerBlue, true);
-  const MarkupCase cases[] = {
-      {"the load banner",
-       "<font face=tahoma><font color=#0080ff>\xB7 <B>r</B>av\xF8t <B>i</B>dle \xB7 <B>z</B>\xF8p \xB7 <B>l</B>\xF8"
-       "ad </font>\xB7",
-       {{"\xB7 ", tahomaBlue},
-        {"r", tahomaBlueBold},
-        {"av\xF8t ", tahomaBlue},
-        {"i", tahomaBlueBold},
-        {"dle \xB7 ", tahomaBlue},
-        {"z", tahomaBlueBold},
-        {"\xF8p \xB7 ", tahomaBlue},
-        {"l", tahomaBlueBold},
-        {"\xF8" "ad ", tahomaBlue},
-        {"\xB7", Style("tahoma", CLR_INVALID)}}},
-      {"tags the room does not know, and a lone \"<\", are text",
-       "a < b <a href=x>link</a> <hr> <3 <b",
-       {{"a < b <a href=x>link</a> <hr> <3 <b", plain}}},
-      {"the advertise banner's anchor written \"< a\" is text",
-       "<B>x</B>< a href=http://zop.example/ravot>zop online</a>",
-       {{"x", Style("", CLR_INVALID, true)}, {"< a href=http://zop.example/ravot>zop online</a>", plain}}},
-      {"any letter case, quoted values, both attributes in one tag",
-       "<FONT FACE=\"Comic Sans MS\" Color='#FF0000'><b>x</B></Font>y",
-       {{"x", Style("Comic Sans MS", RGB(255, 0, 0), true)}, {"y", plain}}},
-      {"each </font> closes the last one open; closers of nothing are dropped",
-       "</font></b>a<font color=#010203>b<font face=x>c</font>d</font>e",
-       {{"a", plain}, {"b", Style("", RGB(1, 2, 3))}, {"c", Style("x", RGB(1, 2, 3))}, {"d", Style("", RGB(1, 2, 3))},
-        {"e", plain}}},
-      {"a colour that is no #rrggbb keeps the one before",
-       "<font color=#0080ff><font color=blue>x</font><font color=#12345>y",
-       {{"xy", Style("", kBannerBlue)}}},
-      {"italic and underline, overlapping",
-       "<i>a<u>b</i>c</u>d",
-       {{"a", Style("", CLR_INVALID, false, true)}, {"b", Style("", CLR_INVALID, false, true, true)},
-        {"c", Style("", CLR_INVALID, false, false, true)}, {"d", plain}}},
-      {"nested bold stays bold until its last close", "<b><b>a</b>b</b>c",
-       {{"ab", Style("", CLR_INVALID, true)}, {"c", plain}}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(standin::ParseMarkup(c.line), c.runs) << c.what;
-}
-
-// ---- The view in the stand-in -----------------------------------------------
 
 class RoomView : public WithStandin {
  protected:
