@@ -90,7 +90,9 @@ TEST_F(ToolbarMenus, APopupMenuOfAnotherProgramGetsNoKey) {
 // the click: the pick closes it then, and the next pick chooses from the menu
 // of its own icon.
 TEST_F(ToolbarMenus, AClientMenuThatShowsAfterTheLimitIsClosedForTheNextPick) {
-  client.Hang(static_cast<DWORD>(ravot::limits::kPopupMenuSeconds * 1000) + 1000);
+  // Busy past the menu's limit, and answering again before the pick's question
+  // whether it does (sent at that limit) gives up.
+  client.Hang(static_cast<DWORD>(ravot::limits::kPopupMenuSeconds * 1000 + ravot::limits::kSendMilliseconds * 3 / 4));
   ravot::PressThirdIconMenuDown5();
   ravot::PickToolbarMenuEntry(6, {VK_DOWN, VK_RETURN});
   const auto picks = AwaitPicks(client, 2);
