@@ -11,7 +11,7 @@ namespace standin {
 
 namespace {
 
-enum class Kind { HugeLength, ShortLength, DieAfter, HangAfter, DieUnanswered, BusyOnceMade };
+enum class Kind { HugeLength, HugeCount, ShortLength, DieAfter, HangAfter, DieUnanswered, BusyOnceMade };
 
 struct Request {
   Kind kind;
@@ -26,6 +26,7 @@ std::map<std::string, Request>& Requests() {
 }
 
 constexpr LRESULT kHugeLength = 0x7FFFFFF0;
+constexpr LRESULT kHugeCount = 0x7FFFFFFF;
 
 bool IsLengthQuestion(UINT message) {
   return message == WM_GETTEXTLENGTH || message == LB_GETTEXTLEN || message == CB_GETLBTEXTLEN;
@@ -35,6 +36,7 @@ std::string Misbehaviour(const Words& args) {
   // The window may not exist yet: a misbehaviour can wait for the window it names.
   const std::string tag = Arg(args, 0), kind = Arg(args, 1);
   if (kind == "huge-length") Requests()[tag] = {Kind::HugeLength};
+  else if (kind == "huge-count") Requests()[tag] = {Kind::HugeCount};
   else if (kind == "short-length") Requests()[tag] = {Kind::ShortLength, NumberArg(args, 2)};
   else if (kind == "die-after") Requests()[tag] = {Kind::DieAfter, NumberArg(args, 2)};
   else if (kind == "busy-once-made") Requests()[tag] = {Kind::BusyOnceMade, 0, NumberArg(args, 2)};
@@ -70,6 +72,9 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
   switch (request.kind) {
     case Kind::HugeLength:
       if (IsLengthQuestion(message)) return kHugeLength;
+      break;
+    case Kind::HugeCount:
+      if (message == LB_GETCOUNT) return kHugeCount;
       break;
     case Kind::ShortLength:
       if (IsLengthQuestion(message)) {
