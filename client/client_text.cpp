@@ -52,7 +52,8 @@ std::optional<std::wstring> ReadListItem(HWND listBox, int index) {
     copied = ReadItemInto(listBox, index, buffer.get(), capacity);
   }
   if (!copied) return std::nullopt;
-  const size_t length = Delivered(*copied, capacity);
+  // An item that grew past the cap meanwhile is read up to the cap, as a text is.
+  const size_t length = Delivered(*copied, capacity < kClientTextCharacters ? capacity : kClientTextCharacters);
   if (length == 0) return std::wstring();
   // Text from the client is Windows-1252 text; keep it within that code page.
   return FromWindows1252(ToWindows1252(std::wstring_view(buffer.get(), length)));

@@ -7,12 +7,13 @@ namespace {
 
 // ShowWindow on another thread's window waits for that thread to handle the
 // change; a hung client must not freeze us, so its windows are shown and hidden
-// asynchronously. Our own windows change at once.
+// asynchronously (and, like every message to the client, not while the program
+// is closing). Our own windows change at once.
 void ShowAnyWindow(HWND window, int command) {
   if (!window) return;
   if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
     ShowWindow(window, command);
-  else
+  else if (!QuitPending())
     ShowWindowAsync(window, command);
 }
 

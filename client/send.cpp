@@ -1,6 +1,7 @@
 #include "client/send.h"
 
 #include "core/limits.h"
+#include "core/wait.h"
 
 namespace ravot {
 
@@ -8,9 +9,9 @@ namespace {
 
 template <class SendFunction>
 std::optional<LRESULT> SendLimited(SendFunction send, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!window) return std::nullopt;
+  if (!window || QuitPending()) return std::nullopt;
   DWORD_PTR answer = 0;
-  if (!send(window, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG, limits::kSendMilliseconds, &answer))
+  if (!send(window, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG, limits::SendMilliseconds(), &answer))
     return std::nullopt;
   return static_cast<LRESULT>(answer);
 }
@@ -26,7 +27,7 @@ std::optional<LRESULT> SendToClientWide(HWND window, UINT message, WPARAM wParam
 }
 
 bool PostToClient(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!window) return false;
+  if (!window || QuitPending()) return false;
   return PostMessageA(window, message, wParam, lParam) != 0;
 }
 

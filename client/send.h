@@ -1,6 +1,8 @@
 // The one way a message reaches a window of the client. Sent messages carry a
-// time limit (limits::kSendMilliseconds) so a hung client never freezes the
-// program; a send that fails or times out is "no answer".
+// time limit (limits::SendMilliseconds()) so a hung client never freezes the
+// program; a send that fails or times out is "no answer". While the program is
+// closing (a WM_QUIT found by a wait still in its queue, core/wait.h) nothing
+// goes: a send is "no answer", a post fails.
 #pragma once
 #include <windows.h>
 #include <optional>

@@ -6,7 +6,10 @@ namespace ravot::limits {
 
 // A message sent to the client waits at most this long for the client to handle
 // it; a hung client then counts as "no answer" instead of freezing our windows.
+// A caller may set another limit within the bounds below (SetSendMilliseconds).
 inline constexpr unsigned kSendMilliseconds = 2000;
+inline constexpr unsigned kShortestSendMilliseconds = 100;
+inline constexpr unsigned kLongestSendMilliseconds = 60000;
 
 // Between two checks for a client window, a wait sleeps at most this long at
 // first; each further pass sleeps kPollGrowth times longer, up to
@@ -22,23 +25,49 @@ inline constexpr double kLongestPollSeconds = 0.5;
 inline constexpr double kLongestSleepSeconds = 60.0;
 
 // How long an operation waits for a client window to appear (or to go away)
-// before it gives up quietly, unless a ClientWindowLimit is in force.
+// before it gives up quietly. A caller may set another limit within the bounds
+// below (SetClientWindowSeconds): shorter than the shortest, a healthy client
+// would often seem not to answer; longer than the longest, a program would seem
+// to hang.
 inline constexpr double kClientWindowSeconds = 15.0;
+inline constexpr double kShortestClientWindowSeconds = 0.5;
+inline constexpr double kLongestClientWindowSeconds = 600.0;
 
 // How long the wait for an open popup menu of the client may take; that wait
 // does not yield, so its limit is short.
 inline constexpr double kPopupMenuSeconds = 2.0;
 
+// A client too busy to open its popup menu within kPopupMenuSeconds opens it
+// once it gets to the click: the pick then waits until the client answers again
+// (one send, the send limit at most) and looks this long more for the menu,
+// which it closes, so that no later pick's keys reach it. The client shows its
+// menu a few milliseconds after it takes the click.
+inline constexpr double kLateMenuSeconds = 1.0;
+
 // A click or key press that got no answer counts as done when its window is
 // gone within this time: the client closed the window in answer to it.
 inline constexpr double kPressClosedWindowSeconds = 0.5;
 
-// A check box of the client is clicked until it reads checked. After each click
-// it is given this long to read checked before it is clicked again (the click
-// is posted, so the client handles it some time later), and it is clicked at
-// most this many times; a box that never reads checked is then left alone.
+// A check box of the client is clicked until it reads checked. Each click is
+// sent, so the client has handled it before the box is read; after it the box
+// is given this long to read checked before it is clicked again, and it is
+// clicked at most this many times; a box that never reads checked is then left
+// alone.
 inline constexpr double kCheckBoxSettleSeconds = 0.2;
 inline constexpr int kCheckBoxClicks = 6;
+
+// A child that a client window may lack (the sixth check box of Mail
+// Preferences) is looked for this long once the children the window always
+// has are there: a client that builds the window one child at a time has made
+// it by then.
+inline constexpr double kOptionalChildSeconds = 1.0;
+
+// The most entries a list of the client is taken to hold, far beyond any chat
+// room (a few dozen members) or mailbox (a few thousand mails): a count answered
+// above it (0x7FFFFFFF, say) counts as this many, unless a MostListItemsLimit
+// is in force, so that every scan and walk over a list ends. (Under Wine a
+// member scan takes about 2 ms an entry: this many take a few minutes.)
+inline constexpr int kMostListItems = 100000;
 
 // The most characters read from one text or list item of the client. A text
 // that announces more is read up to this many; a chat view or a mail of a few
@@ -75,13 +104,25 @@ inline constexpr int kMailSendPresses = 10;
 
 namespace detail {
 inline double clientWindowSeconds = kClientWindowSeconds;
-}
+inline unsigned sendMilliseconds = kSendMilliseconds;
+inline int mostListItems = kMostListItems;
+}  // namespace detail
 
 // The client-window limit in force now.
 inline double ClientWindowSeconds() { return detail::clientWindowSeconds; }
 
-// Sets the client-window limit for its scope (a test, or a caller that cannot
-// wait long), and puts the previous one back when it ends.
+// Sets the client-window limit for every wait from now on. A value outside
+// kShortestClientWindowSeconds to kLongestClientWindowSeconds (NaN included)
+// is refused: false, and the limit stays as it was.
+inline bool SetClientWindowSeconds(double seconds) {
+  if (!(seconds >= kShortestClientWindowSeconds && seconds <= kLongestClientWindowSeconds)) return false;
+  detail::clientWindowSeconds = seconds;
+  return true;
+}
+
+// Sets the client-window limit for its scope (a test, or an operation of ours
+// that cannot wait long), whatever the bounds, and puts the previous one back
+// when it ends.
 class ClientWindowLimit {
  public:
   explicit ClientWindowLimit(double seconds) : saved_(detail::clientWindowSeconds) {
@@ -93,6 +134,32 @@ class ClientWindowLimit {
 
  private:
   double saved_;
+};
+
+// The send limit in force now, and its setter: a value outside
+// kShortestSendMilliseconds to kLongestSendMilliseconds is refused (false, the
+// limit stays).
+inline unsigned SendMilliseconds() { return detail::sendMilliseconds; }
+inline bool SetSendMilliseconds(unsigned milliseconds) {
+  if (milliseconds < kShortestSendMilliseconds || milliseconds > kLongestSendMilliseconds) return false;
+  detail::sendMilliseconds = milliseconds;
+  return true;
+}
+
+// The cap on a list's count in force now.
+inline int MostListItems() { return detail::mostListItems; }
+
+// Sets the cap for its scope (a test, which cannot wait for a scan of
+// kMostListItems entries), and puts the previous one back when it ends.
+class MostListItemsLimit {
+ public:
+  explicit MostListItemsLimit(int items) : saved_(detail::mostListItems) { detail::mostListItems = items; }
+  ~MostListItemsLimit() { detail::mostListItems = saved_; }
+  MostListItemsLimit(const MostListItemsLimit&) = delete;
+  MostListItemsLimit& operator=(const MostListItemsLimit&) = delete;
+
+ private:
+  int saved_;
 };
 
 }  // namespace ravot::limits

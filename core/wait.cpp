@@ -7,9 +7,15 @@ namespace ravot {
 namespace {
 YieldFilter g_filter = nullptr;
 
-// Whether the last yield left a WM_QUIT in the queue for its owner. Every sleep
-// of a wait follows a yield, so this says whether a quit waits now.
+// Whether the last yield found a WM_QUIT and left it in the queue for its
+// owner, and whether the next QuitPending is to look at the queue itself.
 bool g_quitLeftInQueue = false;
+bool g_lookBeforeSending = false;
+
+bool QuitInQueue() {
+  MSG msg;
+  return PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+}
 
 // Out-of-context window events arrive in this thread's queue, so they end the
 // sleep between two passes like input does; the callback itself has nothing
@@ -50,8 +56,19 @@ class WindowEvents {
 
 void SetYieldFilter(YieldFilter filter) { g_filter = filter; }
 
+void LookForQuitBeforeSending() { g_lookBeforeSending = true; }
+
+bool QuitPending() {
+  // A quit found before may have been taken by the program's own loop since:
+  // look again.
+  if (g_lookBeforeSending || g_quitLeftInQueue) g_quitLeftInQueue = QuitInQueue();
+  g_lookBeforeSending = false;
+  return g_quitLeftInQueue;
+}
+
 void YieldToWindows() {
   g_quitLeftInQueue = false;
+  g_lookBeforeSending = false;  // this yield looks
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
@@ -75,12 +92,7 @@ DWORD SleepSliceMilliseconds(double seconds) {
 void SleepUntilInput(double seconds) {
   const DWORD ms = SleepSliceMilliseconds(seconds);
   if (ms == 0) return;
-  // A WM_QUIT left in the queue counts as input and would wake every sleep at
-  // once: while one waits there, sleep the whole slice.
-  if (g_quitLeftInQueue)
-    Sleep(ms);
-  else
-    MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
 bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSeconds) {
@@ -89,6 +101,7 @@ bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSec
   double poll = limits::kPollSeconds;
   for (;;) {
     YieldToWindows();
+    if (g_quitLeftInQueue) return false;  // the program is closing: as at the limit
     if (ready(context)) return true;
     const double left = limitSeconds - (MonotonicSeconds() - start);
     if (!(left > 0)) return false;
@@ -105,6 +118,7 @@ void WaitSeconds(double seconds) {
     const double left = seconds - (MonotonicSeconds() - start);
     if (!(left > 0)) return;
     YieldToWindows();
+    if (g_quitLeftInQueue) return;
     SleepUntilInput(seconds - (MonotonicSeconds() - start));
   }
 }

@@ -2,6 +2,15 @@
 // program's own windows arrives or a poll interval passes, and dispatches what is
 // pending, so the program's handlers (its minute timer among them) run inside
 // the wait while no processor is kept busy.
+//
+// A program that is closing goes free: when a yield finds a WM_QUIT in the
+// calling thread's queue it leaves it there for the program's own loop, and
+// from then on, while the quit waits there, every wait ends at once as it does
+// at its limit (WaitFor gives false, WaitSeconds returns) and nothing more goes
+// to the client (client/send.h asks QuitPending). So an operation ends at its
+// next wait, with its "not found" answer, as the window system's own modal
+// loops end at a WM_QUIT. The state behind this, like the waits' window-event
+// hooks, belongs to one thread at a time: the thread of the program's windows.
 #pragma once
 #include <windows.h>
 
@@ -13,8 +22,21 @@
 namespace ravot {
 
 // The yield: delivers every pending event of the program's own windows. A
-// WM_QUIT is not ours to take: it is left in the queue for the loop that owns it.
+// WM_QUIT is not ours to take: it is left in the queue for the loop that owns
+// it, and noted (QuitPending).
 void YieldToWindows();
+
+// For a caller that wants a closing program to go free before the first wait
+// (ravot.dll asks at the start of every call): the next QuitPending before a
+// yield looks at the queue itself, taking nothing from it and dispatching
+// nothing posted. It costs nothing until something is to be sent (a look at
+// the queue is a round trip to the window system, some 20 us under Wine).
+void LookForQuitBeforeSending();
+
+// Whether the program is closing: the last yield found a WM_QUIT that still
+// waits in the queue, or the look asked for above finds one. Costs nothing
+// while no quit was found and no look is asked for.
+bool QuitPending();
 
 // A program whose windows handle some messages before they are dispatched
 // (keyboard navigation between controls, say) installs that step here, so it
@@ -24,9 +46,7 @@ using YieldFilter = bool (*)(MSG& message);
 void SetYieldFilter(YieldFilter filter);
 
 // Sleeps until input for the program's windows arrives or `seconds` pass
-// (whichever is first), without dispatching anything. When the last yield left
-// a WM_QUIT in the queue, input cannot end the sleep (the quit would end every
-// sleep at once).
+// (whichever is first), without dispatching anything.
 void SleepUntilInput(double seconds);
 
 // The milliseconds of one sleep of `seconds`: rounded up, 0 for zero, negative
@@ -39,7 +59,8 @@ bool WaitUntil(bool (*ready)(void* context), void* context, double limitSeconds)
 
 // Waits for `ready()` to hold: each pass yields, then checks. Gives up after
 // `limitSeconds` and returns false (at once for a limit that is NaN or not
-// positive, after one check); returns true as soon as ready() holds. Between
+// positive, after one check), and so it does, without checking, at a yield that
+// finds a WM_QUIT; returns true as soon as ready() holds. Between
 // passes it sleeps until input for the program's windows, a window event, or
 // the next poll (limits::kPollSeconds, growing). The window events: a wait
 // wakes as soon as a program creates a window (and, where the system reports
@@ -54,7 +75,7 @@ bool WaitFor(Ready&& ready, double limitSeconds = limits::ClientWindowSeconds())
 
 // Waits the given time while the program's windows stay responsive. A duration
 // of 0 or less, or NaN, returns at once without yielding; a huge or infinite one
-// waits in slices (for ever, for infinity).
+// waits in slices (for ever, for infinity, or until a yield finds a WM_QUIT).
 void WaitSeconds(double seconds);
 
 }  // namespace ravot

@@ -1,12 +1,20 @@
 // What every export shares, so that the header's rules hold for all of them:
-// no C++ exception crosses the boundary (each export gives its "not found"
-// answer instead), texts in become the library's strings and a null one is an
-// invalid argument, texts out go into the caller's buffer by the one rule.
+// one thread at a time is let in (a call from another thread meanwhile gets the
+// "not found" answer at once), a WM_QUIT already in the caller's queue is seen
+// before anything is sent to the client, no C++ exception crosses the boundary
+// (each export gives its "not found" answer instead), texts in become the
+// library's strings and a null one is an invalid argument, texts out go into
+// the caller's buffer by the one rule.
 //
-// Each export is one of three shapes:
+// Each export is one of four shapes:
 //   Act(operation, texts...)                      a command, nothing to answer
 //   Answer(fallback, operation, texts...)         a number, a BOOL or a window
 //   AnswerText(buffer, size, operation, texts...) a text, into the caller's buffer
+//   ActingText(buffer, size, maximum, operation, texts...)
+//                                                 a text that the operation
+//                                                 must act on the client to get:
+//                                                 size 0 answers the maximum
+//                                                 and runs nothing
 // where `texts` are the export's text arguments (const wchar_t*), handed to the
 // operation as std::wstring in the same order. A null text is an invalid
 // argument: the operation does not run and the answer is the fallback (Act:
@@ -17,12 +25,31 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #define RAVOT_BUILDING_DLL
 #include "dll/ravot.h"
 
 namespace ravot::dll {
+
+// One call of the library, from its start to its end. The first thread in owns
+// the library until its outermost call ends; its own calls from inside a wait
+// (a handler of its windows) go in too. Another thread's call is not admitted.
+// An admitted call has a look for a WM_QUIT in the caller's queue before it
+// sends anything, so that a closing program gets nothing sent.
+class Call {
+ public:
+  Call() noexcept;
+  ~Call();
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+  bool admitted() const { return admitted_; }
+
+ private:
+  bool admitted_ = false;
+};
 
 // Whether a caller's buffer may be used: a size of 0 or more, and a buffer
 // wherever the size is above 0.
@@ -31,7 +58,7 @@ inline bool UsableBuffer(const wchar_t* buffer, int size) { return size == 0 || 
 // A text out: at most size - 1 characters and a NUL; the whole length is the
 // answer; size 0 writes nothing and asks for the length; an unusable buffer
 // gives 0 and is not touched.
-inline int Out(const std::wstring& text, wchar_t* buffer, int size) noexcept {
+inline int Out(std::wstring_view text, wchar_t* buffer, int size) noexcept {
   if (!UsableBuffer(buffer, size)) return 0;
   if (size > 0) {
     const size_t copied = text.size() < static_cast<size_t>(size) ? text.size() : static_cast<size_t>(size) - 1;
@@ -41,9 +68,12 @@ inline int Out(const std::wstring& text, wchar_t* buffer, int size) noexcept {
   return static_cast<int>(text.size());
 }
 
-// Runs an operation; anything it throws becomes the fallback answer.
+// Runs an operation when the call is admitted; anything it throws becomes the
+// fallback answer, and so does a call that is not admitted.
 template <class Result, class Operation>
 Result Guarded(Result fallback, Operation&& operation) noexcept {
+  const Call call;
+  if (!call.admitted()) return fallback;
   try {
     return operation();
   } catch (...) {
@@ -53,6 +83,8 @@ Result Guarded(Result fallback, Operation&& operation) noexcept {
 
 template <class Operation>
 void Guarded(Operation&& operation) noexcept {
+  const Call call;
+  if (!call.admitted()) return;
   try {
     operation();
   } catch (...) {
@@ -93,6 +125,13 @@ int AnswerText(wchar_t* buffer, int size, Operation&& operation, Texts... texts)
     return std::wstring(operation(std::wstring(texts)...));
   });
   return text ? Out(*text, buffer, size) : Out(std::wstring(), buffer, size);
+}
+
+template <class Operation, class... Texts>
+int ActingText(wchar_t* buffer, int size, int maximum, Operation&& operation, Texts... texts) noexcept {
+  static_assert(kAllTexts<Texts...>, "the texts of an export are const wchar_t*");
+  if (size == 0) return Guarded(0, [&] { return AnyNull(texts...) ? 0 : maximum; });
+  return AnswerText(buffer, size, std::forward<Operation>(operation), texts...);
 }
 
 }  // namespace ravot::dll

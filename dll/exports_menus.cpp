@@ -5,6 +5,7 @@
 #include "menus/menus.h"
 
 using ravot::dll::Act;
+using ravot::dll::ActingText;
 using ravot::dll::Answer;
 using ravot::dll::AnswerText;
 
@@ -34,8 +35,10 @@ RAVOT_API(void) PressThirdIconMenuDown5(void) { Act(ravot::PressThirdIconMenuDow
 RAVOT_API(void) PressThirdIconMenuDown4(void) { Act(ravot::PressThirdIconMenuDown4); }
 RAVOT_API(void) PressThirdIconMenuDown2(void) { Act(ravot::PressThirdIconMenuDown2); }
 RAVOT_API(void) PressThirdIconMenuUpRight(void) { Act(ravot::PressThirdIconMenuUpRight); }
+// The profile takes a walk through the client's windows: a length query does
+// not take it.
 RAVOT_API(int) ReadMemberProfile(const wchar_t* screenName, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, ravot::ReadMemberProfile, screenName);
+  return ActingText(buffer, size, RAVOT_MAX_CLIENT_TEXT, ravot::ReadMemberProfile, screenName);
 }
 RAVOT_API(void) ApplyMailPreferences(void) { Act(ravot::ApplyMailPreferences); }
 

@@ -2,24 +2,23 @@
 # The one release command: builds what ships in build/win (configured as
 # scripts/test.sh configures it), runs the checks of the shipped files under
 # Wine, and makes out/ravot-idle-<version>-win32.zip with ravot-idle.exe,
-# ravot.dll, ravot.h, ravot.lib and README.txt for Windows users. The version
+# ravot.dll, ravot.h, ravot.lib, ravot.def and README.txt for Windows users
+# (the build puts them all in its bin folder, where the tests read them). The version
 # is the project's own (project(... VERSION ...) in CMakeLists.txt), as the
 # build wrote it down. RAVOT_BUILD_DIR names another build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${RAVOT_BUILD_DIR:-build/win}
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-[ "$jobs" -gt 4 ] && jobs=4
+. scripts/build-settings.sh
 
 bash scripts/setup.sh
 
 echo "== building what ships ($build)"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$jobs" --target shipped dll_c_test dll_tests
+configure_win "$build"
+cmake --build "$build" -j "$jobs" --target shipped dll_tests
 
 echo "== checking the shipped files under Wine"
-bash scripts/wine-session.sh "$build" "$build/wine-run.sh" "$build/bin/dll_c_test.exe"
 bash scripts/wine-session.sh "$build" "$build/wine-run.sh" "$build/bin/dll_tests.exe"
 
 # The example in the README is the one the tests compile and run.
@@ -39,11 +38,14 @@ cp "$build/bin/ravot-idle.exe" "$build/bin/ravot.dll" "$build/bin/ravot.lib" "$s
 # The copies lose their debugging information; the build keeps it.
 i686-w64-mingw32-strip --strip-all "$stage/ravot-idle.exe" "$stage/ravot.dll"
 # The texts with CR LF line ends, which Windows' own editors of the time want.
-sed 's/\r*$/\r/' dll/ravot.h >"$stage/ravot.h"
-sed 's/\r*$/\r/' "$build/dll/README.txt" >"$stage/README.txt"
+texts=(ravot.h ravot.def README.txt)
+for text in "${texts[@]}"; do
+  sed 's/\r*$/\r/' "$build/bin/$text" >"$stage/$text"
+done
 
+files=(ravot-idle.exe ravot.dll ravot.h ravot.lib ravot.def README.txt)
 zip=$root/out/$name.zip
 rm -f "$zip"
-(cd "$stage" && cmake -E tar cf "$zip" --format=zip ravot-idle.exe ravot.dll ravot.h ravot.lib README.txt)
+(cd "$stage" && cmake -E tar cf "$zip" --format=zip "${files[@]}")
 echo "== made out/$name.zip"
-(cd "$stage" && ls -l ravot-idle.exe ravot.dll ravot.h ravot.lib README.txt)
+(cd "$stage" && ls -l "${files[@]}")

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need: the MinGW-w64 cross compiler, Wine
-# (32-bit), a virtual X display, clang for the fuzzers, ImageMagick for the icon
-# and screenshots, and fonts that stand in for Arial where Windows' own are missing.
+# (32-bit), a virtual X display, clang for the fuzzers and (with lld and LLVM's
+# dlltool) for the C programs that call ravot.dll from a second toolchain,
+# ImageMagick for the icon and screenshots, and fonts that stand in for Arial
+# where Windows' own are missing.
 # Idempotent: packages already present are skipped, and nothing is fetched when
 # everything is there.
 set -euo pipefail
@@ -11,7 +13,7 @@ packages=(
   g++-mingw-w64-i686
   wine wine32:i386
   xvfb xauth x11-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld llvm
   imagemagick
   fonts-liberation
 )

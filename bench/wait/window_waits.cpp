@@ -4,8 +4,8 @@
 //    MDI area with a "RICHCNTL" in it, counted from the moment it begins to
 //    create that last child) to the wait returning, 50 times;
 // for the poll-only wait the library had (a check every 10 ms) and for its
-// wait now (woken by window events, polls that grow). Then the CPU of a wait
-// while a WM_QUIT waits in the queue, which once woke every sleep at once.
+// wait now (woken by window events, polls that grow). Then how long a wait
+// holds a program with a WM_QUIT in its queue (at once, as it is closing).
 #include "bench/wait/window_waits.h"
 
 #include <algorithm>
@@ -135,13 +135,20 @@ void RunWindowWaits() {
   std::printf("\na wait that is over at its first check: %.1f us with the window events, %.1f us without\n",
               hooked * 1e6, plain * 1e6);
 
-  // A WM_QUIT left in the queue once woke every sleep at once: the wait spun.
+  // A closing program goes free: with a WM_QUIT in the queue a wait ends at
+  // its first yield (it once slept on to its end, and before that spun).
+  const auto held = [](auto wait) {
+    const double start = ravot::MonotonicSeconds();
+    wait();
+    return ravot::MonotonicSeconds() - start;
+  };
   PostQuitMessage(0);
-  const Cpu afterQuit = CpuOfWaits([] { ravot::WaitSeconds(2.0); }, 2);
+  const double closingSeconds = held([] { ravot::WaitSeconds(2.0); });
+  const double closingWindow = held([&] { ravot::WaitFor(never, 2.0); });
   MSG msg;
   PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-  std::printf("\nWaitSeconds(2) with a WM_QUIT in the queue: %.3f s cpu, %.3f s wineserver (%.2f%% of one core)\n",
-              afterQuit.process, afterQuit.server, 100 * (afterQuit.process + afterQuit.server) / 2.0);
+  std::printf("\nwith a WM_QUIT in the queue: WaitSeconds(2) held the program %.3f ms, WaitFor(never, 2) %.3f ms\n",
+              closingSeconds * 1000, closingWindow * 1000);
 }
 
 }  // namespace bench

@@ -1,5 +1,5 @@
 // Waits for the client's windows: the event-driven wait of the library beside
-// the poll-only wait it replaced, and a wait after a WM_QUIT.
+// the poll-only wait it replaced, and a wait with a WM_QUIT in the queue.
 #pragma once
 
 namespace bench {

@@ -1,5 +1,6 @@
-// The wait: it measures on a monotonic clock, and the program's own windows
-// keep handling their input while it waits.
+// The wait: it measures on a monotonic clock, the program's own windows keep
+// handling their input while it waits, and a closing program goes free; the
+// limits callers may set.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -96,27 +97,70 @@ TEST(Wait, DurationsWithoutAnEndOrWithoutALengthHaveAMeaning) {
   for (const auto& [seconds, ms] : slices) EXPECT_EQ(ravot::SleepSliceMilliseconds(seconds), ms) << seconds;
 }
 
-double ThreadCpuSeconds() {
-  FILETIME created, exited, kernel, user;
-  GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-  auto seconds = [](FILETIME f) { return (static_cast<double>(f.dwHighDateTime) * 4294967296.0 + f.dwLowDateTime) / 1e7; };
-  return seconds(kernel) + seconds(user);
-}
-
-// A WM_QUIT belongs to the loop that owns the queue: a wait leaves it there,
-// and still sleeps rather than waking at once on it again and again.
-TEST(Wait, AfterAQuitMessageWaitsStillSleepAndTheQuitStaysQueued) {
+// A program that is closing goes free: the first yield that finds its WM_QUIT
+// ends the wait as its limit would, and the quit stays for the program's loop.
+TEST(Wait, AtAQuitMessageEveryWaitEndsAsAtItsLimitAndTheQuitStaysQueued) {
   PostQuitMessage(7);
-  int passes = 0;
-  const double cpuBefore = ThreadCpuSeconds();
-  ravot::WaitSeconds(0.3);
-  EXPECT_FALSE(ravot::WaitFor([&] { return ++passes < 0; }, 0.3));
-  const double cpu = ThreadCpuSeconds() - cpuBefore;
-  EXPECT_LT(cpu, 0.15) << "a spinning wait keeps the processor busy for the whole 0.6 s";
-  EXPECT_LT(passes, 0.3 / ravot::limits::kPollSeconds + 5);
+  int checks = 0;
+  const double start = ravot::MonotonicSeconds();
+  ravot::WaitSeconds(30);
+  EXPECT_FALSE(ravot::WaitFor([&] { return ++checks > 0; }, 30));
+  EXPECT_LT(ravot::MonotonicSeconds() - start, 5.0) << "the waits ran to their 60 s";
+  EXPECT_EQ(checks, 0) << "a wait that ends at the quit checks nothing more";
+  EXPECT_TRUE(ravot::QuitPending());
   MSG msg;
   ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(msg.wParam, 7u);
+  // Once the program's loop has taken it, the waits wait again.
+  EXPECT_FALSE(ravot::QuitPending());
+  EXPECT_TRUE(ravot::WaitFor([&] { return ++checks == 2; }, 5));
+}
+
+// The usual way a quit arrives: a handler of the program's own windows posts it
+// while a wait runs (the user closed the program's window).
+bool g_quitterRan = false;
+
+LRESULT CALLBACK QuitterProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_APP) {
+    g_quitterRan = true;
+    PostQuitMessage(3);
+  }
+  return DefWindowProcW(w, m, wp, lp);
+}
+
+TEST(Wait, AQuitPostedByAHandlerInsideTheWaitEndsIt) {
+  HWND own = testkit::CreateOwnWindow(L"WaitTestQuitter", QuitterProc);
+  PostMessageW(own, WM_APP, 0, 0);
+  const double start = ravot::MonotonicSeconds();
+  EXPECT_FALSE(ravot::WaitFor([] { return false; }, 30));
+  EXPECT_LT(ravot::MonotonicSeconds() - start, 5.0);
+  EXPECT_TRUE(g_quitterRan);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 3u);
+  DestroyWindow(own);
+}
+
+// Asked to look before sending, QuitPending sees a quit before any yield, and
+// takes or dispatches nothing.
+TEST(Wait, ALookBeforeSendingTakesNothing) {
+  OwnButton own;
+  ravot::LookForQuitBeforeSending();
+  EXPECT_FALSE(ravot::QuitPending());
+  PostMessageW(own.button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(own.button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  PostQuitMessage(4);
+  EXPECT_FALSE(ravot::QuitPending()) << "no look asked for, no yield: nothing known";
+  ravot::LookForQuitBeforeSending();
+  EXPECT_TRUE(ravot::QuitPending());
+  EXPECT_EQ(OwnButton::clickedAt, 0);  // the click still waits in the queue
+  ravot::YieldToWindows();              // the click first, then the quit is left
+  EXPECT_GT(OwnButton::clickedAt, 0);
+  EXPECT_TRUE(ravot::QuitPending());
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 4u);
+  EXPECT_FALSE(ravot::QuitPending());
 }
 
 TEST(Wait, AClientWindowLimitHoldsForItsScope) {
@@ -130,6 +174,41 @@ TEST(Wait, AClientWindowLimitHoldsForItsScope) {
     EXPECT_LT(took, 0.5);
   }
   EXPECT_EQ(ravot::limits::ClientWindowSeconds(), ravot::limits::kClientWindowSeconds);
+}
+
+// A caller sets the limits within their bounds; a value outside them changes nothing.
+TEST(Limits, CallersSetThemWithinTheirBounds) {
+  using namespace ravot::limits;
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, bool> windows[] = {{kShortestClientWindowSeconds, true},
+                                             {kLongestClientWindowSeconds, true},
+                                             {3, true},
+                                             {kShortestClientWindowSeconds - 0.001, false},
+                                             {kLongestClientWindowSeconds + 0.001, false},
+                                             {0, false},
+                                             {-1, false},
+                                             {std::nan(""), false},
+                                             {inf, false}};
+  for (const auto& [seconds, taken] : windows) {
+    ASSERT_TRUE(SetClientWindowSeconds(2));
+    EXPECT_EQ(SetClientWindowSeconds(seconds), taken) << seconds;
+    EXPECT_EQ(ClientWindowSeconds(), taken ? seconds : 2) << seconds;
+  }
+  const std::pair<unsigned, bool> sends[] = {{kShortestSendMilliseconds, true}, {kLongestSendMilliseconds, true},
+                                             {kShortestSendMilliseconds - 1, false},
+                                             {kLongestSendMilliseconds + 1, false}, {0, false}};
+  for (const auto& [ms, taken] : sends) {
+    ASSERT_TRUE(SetSendMilliseconds(700));
+    EXPECT_EQ(SetSendMilliseconds(ms), taken) << ms;
+    EXPECT_EQ(SendMilliseconds(), taken ? ms : 700u) << ms;
+  }
+  // What a caller set holds for the waits that follow.
+  ASSERT_TRUE(SetClientWindowSeconds(kShortestClientWindowSeconds));
+  const double start = ravot::MonotonicSeconds();
+  EXPECT_FALSE(ravot::WaitFor([] { return false; }));
+  EXPECT_GE(ravot::MonotonicSeconds() - start, kShortestClientWindowSeconds);
+  ASSERT_TRUE(SetClientWindowSeconds(kClientWindowSeconds));
+  ASSERT_TRUE(SetSendMilliseconds(kSendMilliseconds));
 }
 
 }  // namespace

@@ -20,8 +20,6 @@
 #include "testing/user_input.h"
 #include "testing/own_window.h"
 
-extern "C" int GreetRoom(void);  // the example of the README (example.c, compiled as C)
-
 namespace {
 
 using testkit::MessagesAre;
@@ -121,13 +119,6 @@ TEST_F(ThroughTheDll, EachSubsystemAgainstTheStandin) {
          EXPECT_EQ(list.Items(), (std::vector<std::wstring>{L"Pal One", L"Pal Three"}));
          ListRoomMembers(list.get(), TRUE);
          EXPECT_EQ(list.Items().size(), 5u);
-       }},
-      {"the README's example greets the room",
-       [](testkit::Driver& client) {
-         client.OpenRoom("Lobby", {"Pal One", "Guest Zop"});
-         client.Command({"welcome"});
-         EXPECT_EQ(GreetRoom(), 2);
-         EXPECT_EQ(client.Said("Lobby"), Bytes{")o( hello from Guest Zop"});
        }},
       {"a first-tab mail's sender and subject are read",
        [](testkit::Driver& client) {
