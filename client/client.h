@@ -51,7 +51,7 @@ std::wstring ReadListItemText(HWND listBox);  // its first entry
 // went unanswered (an index the list lacks is answered, with an empty text).
 std::optional<std::wstring> TryReadListItemTextAt(HWND listBox, int index);
 // How many items a walk over the list takes: its count (LB_GETCOUNT), at most
-// limits::kMostListItems, 0 for a negative answer; nothing when unanswered.
+// limits::MostListItems(), 0 for a negative answer; nothing when unanswered.
 std::optional<int> TryCountListItems(HWND listBox);
 
 // For the library's own operations: the commands above, telling whether the

@@ -119,7 +119,8 @@ std::optional<int> TryCountListItems(HWND listBox) {
   const auto count = SendToClient(listBox, LB_GETCOUNT);
   if (!count) return std::nullopt;
   if (*count <= 0) return 0;
-  return *count < limits::kMostListItems ? static_cast<int>(*count) : limits::kMostListItems;
+  const int most = limits::MostListItems();
+  return *count < most ? static_cast<int>(*count) : most;
 }
 
 std::wstring ReadListItemTextAt(HWND listBox, int index) {

@@ -80,12 +80,6 @@ inline constexpr std::size_t kClientTextCharacters = std::size_t{1} << 20;
 // grew between the two messages must still fit.
 inline constexpr std::size_t kListItemSlackCharacters = std::size_t{64} << 10;
 
-// The most items a walk over a list of the client (a mail list, a room's
-// members) takes from it: far more than any mailbox or room holds, so only a
-// count that is no count (a list answering 0x7FFFFFFF) reaches it, and the
-// walk then ends there instead of running for days.
-inline constexpr int kMostListItems = 10000;
-
 // A deleting mail walk shows its progress in the caller's window at most once
 // in this interval (five times a second): often enough to see it move, seldom
 // enough for the eye to follow each figure.

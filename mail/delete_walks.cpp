@@ -5,7 +5,7 @@
 // list has changed meanwhile it reads it again and goes on by the same rule.
 // After each press it makes sure that the mail went and no other; a press that
 // deleted nothing, or another mail, ends the walk. A list is walked as far as
-// limits::kMostListItems.
+// limits::MostListItems().
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -78,7 +78,7 @@ std::optional<Items> ReadItems(HWND tree, int count, ProgressCaption& progress) 
   return items;
 }
 
-// The whole list (as far as limits::kMostListItems).
+// The whole list (as far as limits::MostListItems()).
 std::optional<Items> ReadList(HWND tree, ProgressCaption& progress) {
   const auto count = TryCountListItems(tree);
   if (!count) return std::nullopt;

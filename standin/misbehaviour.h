@@ -1,7 +1,6 @@
 // A client that misbehaves on request, window by window, to test how the
 // library copes: "misbehave TAG KIND [ARG]" on the control channel.
 //   huge-length                 text and item lengths are answered as 0x7FFFFFF0
-//   huge-count                  a list's count is answered as 0x7FFFFFFF
 //   short-length N              the next length question is answered N, later
 //                               ones truly
 //   huge-count                  LB_GETCOUNT is answered 0x7FFFFFFF

@@ -143,12 +143,14 @@ TEST_F(Walks, AListThatKeepsChangingEndsTheWalkAtTheLimitInARow) {
 // no further: the walks and the listing end, having read at most that many
 // mails, and the mails the rule does not pick are left.
 TEST_F(Walks, AHugeCountIsWalkedOnlyAsFarAsTheCap) {
+  constexpr int kCap = 40;
+  ravot::limits::MostListItemsLimit cap(kCap);
   const Walk walks[] = {
       {"from sender", [](HWND) { ravot::DeleteMailFromSender(L"nobody"); }, "mailbox/tree1", "mailbox/icon7", {}, {}, {}},
       {"listing", [](HWND) {
          maillists::OwnListBox box;
          ravot::ListFirstTabSubjects(box.get());
-         EXPECT_EQ(box.Entries().size(), static_cast<size_t>(ravot::limits::kMostListItems));
+         EXPECT_EQ(box.Entries().size(), static_cast<size_t>(kCap));
        }, "mailbox/tree1", "mailbox/icon7", {}, {}, {}},
   };
   const std::vector<std::string> mails = {Mail("A", "1"), Mail("B", "2")};
@@ -159,9 +161,10 @@ TEST_F(Walks, AHugeCountIsWalkedOnlyAsFarAsTheCap) {
     AddMails(w.list, mails);
     client.Misbehave(w.list, "huge-count");
     w.run(nullptr);
-    // A mail the list does not have is asked its length only.
-    const auto read = std::stoul(client.Command({"mailmessages", w.list}));
-    EXPECT_LE(read, static_cast<size_t>(2 * ravot::limits::kMostListItems));
+    // Each mail read is asked its length and (when the list has it) its text.
+    const auto lengths = client.Record(w.list, {LB_GETTEXTLEN});
+    EXPECT_GE(lengths.size(), static_cast<size_t>(kCap));
+    EXPECT_LE(lengths.size(), static_cast<size_t>(kCap + 2));  // the system asks again for a text it copies
     EXPECT_EQ(Presses(w.icon), 0u);
     EXPECT_EQ(Mails(w.list), mails);
   }
