@@ -1,5 +1,9 @@
-// The deleting walks when the list does not hold still: a mail arrives at the
-// top in the middle of a walk, or a press of the delete icon deletes nothing.
+// The deleting walks when the list does not hold still or the client does not
+// do what was asked: a mail arrives at the top in the middle of a walk (once, or
+// again and again), a press of the delete icon deletes nothing or another mail,
+// the client stops answering, or the list answers a count that is no count.
+#include <set>
+
 #include "mail/tests/lists_fixture.h"
 
 namespace {
@@ -161,10 +165,11 @@ TEST_F(Walks, AHugeCountIsWalkedOnlyAsFarAsTheCap) {
     AddMails(w.list, mails);
     client.Misbehave(w.list, "huge-count");
     w.run(nullptr);
-    // Each mail read is asked its length and (when the list has it) its text.
-    const auto lengths = client.Record(w.list, {LB_GETTEXTLEN});
-    EXPECT_GE(lengths.size(), static_cast<size_t>(kCap));
-    EXPECT_LE(lengths.size(), static_cast<size_t>(kCap + 2));  // the system asks again for a text it copies
+    // The mails read: every index up to the cap, and none beyond it.
+    std::set<WPARAM> asked;
+    for (const auto& r : client.Record(w.list, {LB_GETTEXTLEN})) asked.insert(r.wParam);
+    ASSERT_EQ(asked.size(), static_cast<size_t>(kCap));
+    EXPECT_EQ(*asked.rbegin(), static_cast<WPARAM>(kCap - 1));
     EXPECT_EQ(Presses(w.icon), 0u);
     EXPECT_EQ(Mails(w.list), mails);
   }
