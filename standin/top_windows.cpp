@@ -36,6 +36,7 @@ LRESULT CALLBACK ModalProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 
 void CloseTopWindows() {
   for (const auto& [window, clicked] : std::map<HWND, IconHandler>(TopWindows())) DestroyWindow(window);
+  TopWindows().clear();
 }
 
 }  // namespace
