@@ -52,9 +52,9 @@ void SendInstantMessage(const std::wstring& screenName, const std::wstring& mess
       }))
     return;
   if (!button) return;
-  // The one press of a box's button that is posted: nothing of this operation
-  // waits for the refusal to be answered, and the close of the window, posted
-  // too, reaches the client behind the press, once the box is answered.
+  // The one posted press of a box's button (every other is sent): after a
+  // refusal the operation waits for nothing and reports nothing, and the
+  // window's close, posted too, reaches the client behind the press.
   PostToClient(button, WM_KEYDOWN, VK_SPACE);
   PostToClient(button, WM_KEYUP, VK_SPACE);
   PostCloseWindow(im.window);
