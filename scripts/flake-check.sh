@@ -16,23 +16,25 @@ cd "$(dirname "$0")/.."
 if [ "${RAVOT_FLAKE_INSIDE:-}" = 1 ]; then
   # Inside the Wine session: the runs themselves.
   build=$1 runs=$2 out=$3; shift 3
-  # Desktop k runs every RAVOT_DESKTOPS-th of the runs, in the order run 1 of
-  # every program, then run 2, and so on.
+  # The runs are taken in the order run 1 of every program, then run 2, and so
+  # on, each by the next desktop that is free.
+  next="$out/next"
+  echo 0 >"$next"
+  take() { flock "$next.lock" bash -c 'n=$(cat "$1"); echo $((n + 1)) >"$1"; echo "$n"' take "$next"; }
   on_desktop() {
-    local k=$1 i=0 run program log verdict failed
-    for run in $(seq "$runs"); do
-      for program in "$@"; do
-        [ $((i++ % RAVOT_DESKTOPS)) -eq "$k" ] || continue
-        log="$out/$program.$run.log"
-        if RAVOT_DESKTOP=$k ctest --test-dir "$build" -R "^$program\$" --output-on-failure >"$log" 2>&1; then
-          verdict="pass"
-        else
-          failed=$(grep -E '^\[  FAILED  \] [^ ]+ \(' "$log" | sed -E 's/^\[  FAILED  \] ([^ ]+) .*/\1/' | tr '\n' ' ')
-          verdict="fail ${failed:-(the-program-itself)}"
-        fi
-        echo "$verdict" >>"$out/$program.results"
-        echo "flake-check: run $run of $runs, $program: $verdict"
-      done
+    local k=$1 n run program log verdict failed; shift
+    local programs=("$@")
+    while n=$(take) && [ "$n" -lt $((runs * ${#programs[@]})) ]; do
+      run=$((n / ${#programs[@]} + 1)) program=${programs[n % ${#programs[@]}]}
+      log="$out/$program.$run.log"
+      if RAVOT_DESKTOP=$k ctest --test-dir "$build" -R "^$program\$" --output-on-failure >"$log" 2>&1; then
+        verdict="pass"
+      else
+        failed=$(grep -E '^\[  FAILED  \] [^ ]+ \(' "$log" | sed -E 's/^\[  FAILED  \] ([^ ]+) .*/\1/' | tr '\n' ' ')
+        verdict="fail ${failed:-(the-program-itself)}"
+      fi
+      echo "$verdict" >>"$out/$program.results"
+      echo "flake-check: run $run of $runs, $program: $verdict"
     done
   }
   for k in $(seq 0 $((RAVOT_DESKTOPS - 1))); do on_desktop "$k" "$@" & done
