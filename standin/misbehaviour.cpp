@@ -11,7 +11,7 @@ namespace standin {
 
 namespace {
 
-enum class Kind { HugeLength, ShortLength, DieAfter, HangAfter, DieUnanswered, BusyOnceMade };
+enum class Kind { HugeLength, ShortLength, DieAfter, HangAfter, DieUnanswered, BusyOnceMade, EndAfter };
 
 struct Request {
   Kind kind;
@@ -27,6 +27,12 @@ std::map<std::string, Request>& Requests() {
 
 constexpr LRESULT kHugeLength = 0x7FFFFFF0;
 
+// How often each kind has happened since the last "misbehaved".
+std::map<std::string, int>& Met() {
+  static std::map<std::string, int> met;
+  return met;
+}
+
 bool IsLengthQuestion(UINT message) {
   return message == WM_GETTEXTLENGTH || message == LB_GETTEXTLEN || message == CB_GETLBTEXTLEN;
 }
@@ -37,6 +43,8 @@ std::string Misbehaviour(const Words& args) {
   if (kind == "huge-length") Requests()[tag] = {Kind::HugeLength};
   else if (kind == "short-length") Requests()[tag] = {Kind::ShortLength, NumberArg(args, 2)};
   else if (kind == "die-after") Requests()[tag] = {Kind::DieAfter, NumberArg(args, 2)};
+  else if (kind == "end-after") Requests()[tag] = {Kind::EndAfter, NumberArg(args, 2)};
+  else if (kind == "none") Requests().erase(tag);
   else if (kind == "busy-once-made") Requests()[tag] = {Kind::BusyOnceMade, 0, NumberArg(args, 2)};
   else if (kind == "die-unanswered")
     Requests()[tag] = {Kind::DieUnanswered, NumberArg(args, 2), NumberArg(args, 3)};
@@ -51,7 +59,16 @@ std::string Misbehaviour(const Words& args) {
 
 void InstallMisbehaviour() {
   AddCommand("misbehave", Misbehaviour);
-  AddResetStep([] { Requests().clear(); });
+  AddCommand("misbehaved", [](const Words&) {
+    std::string out;
+    for (const auto& [kind, n] : Met()) out += kind + " " + std::to_string(n) + "\n";
+    Met().clear();
+    return out;
+  });
+  AddResetStep([] {
+    Requests().clear();
+    Met().clear();
+  });
 }
 
 void MisbehaveOnceMade(const std::string& tag) {
@@ -59,6 +76,7 @@ void MisbehaveOnceMade(const std::string& tag) {
   if (it == Requests().end() || it->second.kind != Kind::BusyOnceMade) return;
   const DWORD ms = static_cast<DWORD>(it->second.milliseconds);
   Requests().erase(it);
+  ++Met()["busy-once-made"];
   Sleep(ms);
 }
 
@@ -69,17 +87,22 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
   const Request request = it->second;
   switch (request.kind) {
     case Kind::HugeLength:
-      if (IsLengthQuestion(message)) return kHugeLength;
+      if (IsLengthQuestion(message)) {
+        ++Met()["huge-length"];
+        return kHugeLength;
+      }
       break;
     case Kind::ShortLength:
       if (IsLengthQuestion(message)) {
         Requests().erase(it);  // once: the next question is answered truly
+        ++Met()["short-length"];
         return request.value;
       }
       break;
     case Kind::DieAfter:
       if (message == static_cast<UINT>(request.value)) {
         Requests().erase(it);
+        ++Met()["die-after"];
         InternalScope internal;
         const LRESULT answer = CallWindowProcA(original, window, message, wParam, lParam);
         ReplyMessage(answer);
@@ -87,9 +110,21 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
         return answer;
       }
       break;
+    case Kind::EndAfter:
+      if (message == static_cast<UINT>(request.value)) {
+        LRESULT answer = 0;
+        {
+          InternalScope internal;
+          answer = CallWindowProcA(original, window, message, wParam, lParam);
+        }
+        ReplyMessage(answer);
+        ExitProcess(9);
+      }
+      break;
     case Kind::DieUnanswered:
       if (message == static_cast<UINT>(request.value)) {
         Requests().erase(it);
+        ++Met()["die-unanswered"];
         {
           InternalScope internal;
           CallWindowProcA(original, window, message, wParam, lParam);
@@ -104,6 +139,7 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
     case Kind::HangAfter:
       if (message == static_cast<UINT>(request.value) && (!request.wParam || *request.wParam == wParam)) {
         Requests().erase(it);
+        ++Met()["hang-after"];
         LRESULT answer = 0;
         {
           InternalScope internal;

@@ -13,6 +13,7 @@ void InstallModules() {
   InstallMailWriting();
   InstallConversations();
   InstallMenus();
+  InstallChaos();
 }
 
 }  // namespace standin

@@ -18,5 +18,6 @@ void InstallMail();          // the mailbox and the Incoming/Saved Mail window
 void InstallMailWriting();   // Write Mail, read windows, forwarding, the Error window
 void InstallConversations(); // instant message conversation windows
 void InstallMenus();
+void InstallChaos();         // random misbehaviour for a soak, from a seed
 
 }  // namespace standin

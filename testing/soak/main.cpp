@@ -1,0 +1,38 @@
+// ravot_soak.exe --seed N --calls N [--first N] [--journal FILE]
+//                [--client-window-limit MS] [--send-limit MS]
+// Prints the soak's report; the exit code is 0 without a violation, 1 with
+// one, 2 when the soak could not run.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "core/text_convert.h"
+#include "testing/soak/soak.h"
+
+int main(int argc, char** argv) {
+  soak::Settings settings;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    const char* value = argv[i + 1];
+    if (option == "--seed") settings.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+    else if (option == "--calls") settings.calls = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+    else if (option == "--first") settings.firstCall = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+    else if (option == "--journal") settings.journal = ravot::FromUtf8(value);
+    else if (option == "--client-window-limit") settings.clientWindowMs = std::atoi(value);
+    else if (option == "--send-limit") settings.sendMs = std::atoi(value);
+    else {
+      std::fprintf(stderr, "ravot_soak: unknown option %s\n", option.c_str());
+      return 2;
+    }
+  }
+  try {
+    const soak::Report report = soak::RunSoak(settings);
+    report.Print(stdout);
+    return report.violations.empty() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::printf("ravot_soak: the soak could not run: %s\n", e.what());
+    return 2;
+  }
+}
