@@ -48,6 +48,16 @@ WindowFinder ClientMessageBoxes() {
   };
 }
 
+WindowFinder PopupMenusOf(HWND window) {
+  const DWORD thread = window ? GetWindowThreadProcessId(window, nullptr) : 0;
+  return [thread](const std::function<bool(HWND)>& skip) {
+    if (!thread) return HWND{};
+    for (HWND w = FindWindowExA(nullptr, nullptr, "#32768", nullptr); w; w = FindWindowExA(nullptr, w, "#32768", nullptr))
+      if (!skip(w) && IsWindowVisible(w) && GetWindowThreadProcessId(w, nullptr) == thread) return w;
+    return HWND{};
+  };
+}
+
 OpenedWindow::OpenedWindow(WindowFinder find) : find_(std::move(find)) {
   while (before_.size() < kMostWindowsNoted) {
     HWND w = find_([this](HWND candidate) { return WasThere(candidate); });

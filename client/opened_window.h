@@ -31,6 +31,10 @@ WindowFinder ClientChildrenCaptioned(const std::wstring& caption);
 WindowFinder TopWindows(const char* className, const std::wstring& caption);
 // The client's message boxes, each once it is shown (see LocateClientMessageBox).
 WindowFinder ClientMessageBoxes();
+// The popup menus ("#32768") that the thread of `window` shows: the client's
+// menus, for one of its icons, and never a menu of another program. A menu
+// counts while it is visible.
+WindowFinder PopupMenusOf(HWND window);
 
 class OpenedWindow {
  public:

@@ -37,16 +37,37 @@ inline constexpr double kLongestClientWindowSeconds = 600.0;
 // does not yield, so its limit is short.
 inline constexpr double kPopupMenuSeconds = 2.0;
 
+// A client too busy to open its popup menu within kPopupMenuSeconds opens it
+// once it gets to the click: the pick then waits until the client answers again
+// (one send, the send limit at most) and looks this long more for the menu,
+// which it closes, so that no later pick's keys reach it. The client shows its
+// menu a few milliseconds after it takes the click.
+inline constexpr double kLateMenuSeconds = 1.0;
+
 // A click or key press that got no answer counts as done when its window is
 // gone within this time: the client closed the window in answer to it.
 inline constexpr double kPressClosedWindowSeconds = 0.5;
 
-// A check box of the client is clicked until it reads checked. After each click
-// it is given this long to read checked before it is clicked again (the click
-// is posted, so the client handles it some time later), and it is clicked at
-// most this many times; a box that never reads checked is then left alone.
+// A check box of the client is clicked until it reads checked. Each click is
+// sent, so the client has handled it before the box is read; after it the box
+// is given this long to read checked before it is clicked again, and it is
+// clicked at most this many times; a box that never reads checked is then left
+// alone.
 inline constexpr double kCheckBoxSettleSeconds = 0.2;
 inline constexpr int kCheckBoxClicks = 6;
+
+// A child that a client window may lack (the sixth check box of Mail
+// Preferences) is looked for this long once the children the window always
+// has are there: a client that builds the window one child at a time has made
+// it by then.
+inline constexpr double kOptionalChildSeconds = 1.0;
+
+// The most entries a list of the client is taken to hold, far beyond any chat
+// room (a few dozen members) or mailbox (a few thousand mails): a count answered
+// above it (0x7FFFFFFF, say) counts as this many, unless a MostListItemsLimit
+// is in force, so that every scan and walk over a list ends. (Under Wine a
+// member scan takes about 2 ms an entry: this many take a few minutes.)
+inline constexpr int kMostListItems = 100000;
 
 // The most characters read from one text or list item of the client. A text
 // that announces more is read up to this many; a chat view or a mail of a few
@@ -78,6 +99,7 @@ inline constexpr int kMailSendPresses = 10;
 namespace detail {
 inline double clientWindowSeconds = kClientWindowSeconds;
 inline unsigned sendMilliseconds = kSendMilliseconds;
+inline int mostListItems = kMostListItems;
 }  // namespace detail
 
 // The client-window limit in force now.
@@ -117,5 +139,21 @@ inline bool SetSendMilliseconds(unsigned milliseconds) {
   detail::sendMilliseconds = milliseconds;
   return true;
 }
+
+// The cap on a list's count in force now.
+inline int MostListItems() { return detail::mostListItems; }
+
+// Sets the cap for its scope (a test, which cannot wait for a scan of
+// kMostListItems entries), and puts the previous one back when it ends.
+class MostListItemsLimit {
+ public:
+  explicit MostListItemsLimit(int items) : saved_(detail::mostListItems) { detail::mostListItems = items; }
+  ~MostListItemsLimit() { detail::mostListItems = saved_; }
+  MostListItemsLimit(const MostListItemsLimit&) = delete;
+  MostListItemsLimit& operator=(const MostListItemsLimit&) = delete;
+
+ private:
+  int saved_;
+};
 
 }  // namespace ravot::limits

@@ -76,7 +76,8 @@ void ScanRoomMembers(const MemberServices& services, const MemberVisitor& visit)
   const auto count = SendToClient(list, LB_GETCOUNT);
   if (!count) return;
   // The count is taken once: entries that come or go meanwhile are not noticed.
-  const int entries = static_cast<int>(*count);
+  // A count beyond any room's (0x7FFFFFFF, say) ends the scan at the cap.
+  const int entries = static_cast<int>(std::min<LRESULT>(*count, limits::MostListItems()));
   for (int i = 0; i < entries; ++i) {
     const auto item = SendToClient(list, LB_GETITEMDATA, static_cast<WPARAM>(i));
     if (!item) return;

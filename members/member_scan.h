@@ -35,8 +35,8 @@ using MemberVisitor = std::function<ScanStep(int index, const std::wstring& name
 // Visits the entries of the front-most chat room's member list in order, with
 // their index and name, until the visitor says Stop. Without a chat room, or
 // when the client's process cannot be opened for reading, it visits nothing.
-// The count is taken once; the scan ends at the first message the client does
-// not answer. The process is opened for reading only and closed on every way
+// The count is taken once, and taken as limits::MostListItems() at most; the
+// scan ends at the first message the client does not answer. The process is opened for reading only and closed on every way
 // out.
 void ScanRoomMembers(const MemberServices& services, const MemberVisitor& visit);
 

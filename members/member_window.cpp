@@ -17,9 +17,11 @@ bool IsMemberWindow(HWND candidate) {
          FindChild(candidate, "_AOL_Glyph") && FindNthChild(candidate, "_AOL_Icon", 2);
 }
 
-// Clicks the box until it reads checked. The clicks are posted and the state
-// is asked by sending, so a reading may come before the client has handled the
-// click before it: after each click the box is read again for a while
+// Clicks the box until it reads checked. Each click is sent: a posted click
+// waits behind whatever the client has still to do, while a question sent
+// after it is answered first, so a client slow with its input could be clicked
+// again before it acted on the last click, and the second click would undo the
+// first. After each click the box is read again for a while
 // (limits::kCheckBoxSettleSeconds) before it is clicked once more, and a box
 // that reads checked is not clicked again. False when it never read checked
 // within limits::kCheckBoxClicks clicks and the client-window limit, or the
@@ -38,9 +40,7 @@ bool ClickUntilChecked(HWND box) {
     if (!state) return false;
     if (*state != 0) return true;
     if (clicks == limits::kCheckBoxClicks || !(MonotonicSeconds() - start < limit)) return false;
-    if (!PostToClient(box, WM_LBUTTONDOWN)) return false;
-    YieldToWindows();
-    if (!PostToClient(box, WM_LBUTTONUP)) return false;
+    if (!TryClickWindow(box)) return false;
     YieldToWindows();
   }
 }
@@ -53,11 +53,13 @@ void MarkRoomMemberAt(int index) {
   if (index < 0 || index > CountRoomMembers() - 1) return;
   HWND list = FindChild(LocateChatRoom(), "_AOL_Listbox");
   if (!SendToClient(list, LB_SETCURSEL, static_cast<WPARAM>(index))) return;
-  // The client opens the member window of the selected entry.
+  // The client opens the member window of the selected entry; a member window
+  // that was open already (the user's, of another member) is not it.
+  const OpenedWindow opened(ClientChildren(IsMemberWindow));
   if (!PostToClient(list, WM_LBUTTONDBLCLK)) return;
   YieldToWindows();
   HWND window = nullptr;
-  if (!WaitFor([&] { return (window = LocateMemberWindow()) != nullptr; })) return;
+  if (!WaitFor([&] { return (window = opened.Find()) != nullptr; })) return;
   YieldToWindows();
   HWND box = FindChild(window, "_AOL_Checkbox");
   YieldToWindows();

@@ -39,9 +39,12 @@ void ListRoomMembersInComboBox(HWND comboBox, bool includeOwnName);
 HWND LocateMemberWindow();
 
 // Opens the member window of the entry at `index` (from 0) with a double click,
-// clicks its check box until it reads checked, then closes the window. An index
-// outside the list does nothing. The waits yield to the program's windows and
-// end at limits::ClientWindowSeconds(); the check box is clicked at most
+// clicks its check box until it reads checked, then closes the window. Only the
+// member window that the double click opened is used: one that was open before
+// (of another member, say) is left alone. Each click is sent, so the client has
+// handled one before the box is read and clicked again. An index outside the
+// list does nothing. The waits yield to the program's windows and end at
+// limits::ClientWindowSeconds(); the check box is clicked at most
 // limits::kCheckBoxClicks times. At a limit nothing further is sent (the
 // member window is left open).
 void MarkRoomMemberAt(int index);

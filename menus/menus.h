@@ -6,7 +6,8 @@
 //
 // Every wait for the client gives up quietly at limits::ClientWindowSeconds(),
 // and sends nothing further; the wait for a popup menu, which does not yield (the
-// program's windows are frozen while it lasts), at limits::kPopupMenuSeconds.
+// program's windows are frozen while it lasts), at limits::kPopupMenuSeconds
+// (and, for a menu that comes late, one send and limits::kLateMenuSeconds more).
 #pragma once
 #include <windows.h>
 
@@ -31,8 +32,12 @@ void RunClientMenuItemByText(const std::wstring& searchText);
 
 // Clicks the n-th toolbar icon (from 1) with the cursor parked in the screen's
 // corner, waits for a popup menu to show and posts each key (a virtual-key code)
-// to it as a press and release. Any visible popup menu takes the keys. The cursor
-// ends where it was, on every way out.
+// to it as a press and release. Only a menu of the client's (the icon's thread)
+// that was not showing before the click takes the keys; a menu of another
+// program is never touched. When no such menu shows within the limit, the pick
+// waits until the client answers again and closes (Escape) a menu that shows
+// then (limits::kLateMenuSeconds), so that no later pick's keys reach it. The
+// cursor ends where it was, on every way out.
 void PickToolbarMenuEntry(int iconNumber, const std::vector<WORD>& keys);
 
 void PressThirdIconMenuDown5();    // Down x5, Enter
@@ -42,10 +47,14 @@ void PressThirdIconMenuUpRight();  // Up, Right, Enter
 
 // The member's profile as the client's "Member Profile" window shows it when it
 // is first seen; "< No Profile >" when the client answers with its message box;
-// empty when the client does not answer in time.
+// empty when the client does not answer in time. Only the windows and the box
+// that this call opens are used: those open before it are left alone.
 std::wstring ReadMemberProfile(const std::wstring& screenName);
 // Opens the mail preferences through "Preferences", unticks the first and the
-// sixth check box and ticks the second, saves and closes.
+// sixth check box and ticks the second, saves and closes. Only the windows that
+// this call opens are used, once they have the children it uses (a "Mail
+// Preferences" without a sixth box is waited for limits::kOptionalChildSeconds
+// more, then gets the other two checks).
 void ApplyMailPreferences();
 
 // ---- Client dialogs ------------------------------------------------------------------

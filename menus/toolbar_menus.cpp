@@ -75,25 +75,52 @@ HWND FindToolbarIcon(int number) { return FindNthChild(FindClientToolbar(), "_AO
 // The popup menu's wait does not yield (the program's windows wait with it): it
 // looks, then sleeps a poll interval without dispatching anything, up to its
 // own short limit.
-HWND AwaitVisiblePopupMenu() {
+HWND AwaitOpenedMenu(const OpenedWindow& menus, double limitSeconds) {
   const double start = MonotonicSeconds();
   for (;;) {
-    HWND menu = FindTopWindow("#32768");
-    if (menu && IsWindowVisible(menu)) return menu;
-    if (!(MonotonicSeconds() - start < limits::kPopupMenuSeconds)) return nullptr;
+    if (HWND menu = menus.Find()) return menu;
+    if (!(MonotonicSeconds() - start < limitSeconds)) return nullptr;
     Sleep(SleepSliceMilliseconds(limits::kPollSeconds));
   }
 }
 
-// Clicks the third icon of "Preferences" until "Mail Preferences" shows, and
-// gives the client one pause more after it found it.
+// A key press and release, posted; false when the menu is gone.
+bool PostKey(HWND menu, WORD key) { return PostToClient(menu, WM_KEYDOWN, key) && PostToClient(menu, WM_KEYUP, key); }
+
+// A client too busy to show the menu in time shows it once it gets to the
+// click. Once the client answers again, the menu that the click opens then is
+// closed, so that it is not left for the next pick's keys.
+void CloseLateMenu(HWND icon, const OpenedWindow& menus) {
+  if (!SendToClient(icon, WM_NULL)) return;
+  if (HWND menu = AwaitOpenedMenu(menus, limits::kLateMenuSeconds)) PostKey(menu, VK_ESCAPE);
+}
+
+// The children of "Mail Preferences" that ApplyMailPreferences uses: its first
+// six check boxes and its first icon.
+struct MailPreferencesParts {
+  HWND boxes[6] = {};
+  HWND save = nullptr;
+
+  explicit MailPreferencesParts(HWND mail) {
+    for (int i = 0; i < 6; ++i)
+      boxes[i] = i == 0 ? FindChild(mail, "_AOL_Checkbox") : FindNextChild(mail, boxes[i - 1], "_AOL_Checkbox");
+    save = FindChild(mail, "_AOL_icon");
+  }
+  // What every such window has; the sixth box may be missing.
+  bool HasWhatItAlwaysHas() const { return boxes[0] && boxes[1] && save; }
+};
+
+// Clicks the third icon of "Preferences" until a "Mail Preferences" window
+// shows that was not there before, and gives the client one pause more after
+// it found it.
 HWND OpenMailPreferences(HWND icon) {
+  const OpenedWindow opened(TopWindows("_AOL_Modal", L"Mail Preferences"));
   HWND mail = nullptr;
   bool answered = true;
   const bool shown = menus_detail::RepeatPasses([&] {
     answered = TryClickWindow(icon);
     if (!answered) return true;
-    mail = FindTopWindow("_AOL_Modal", L"Mail Preferences");
+    mail = opened.Find();
     WaitSeconds(kMailPreferencesClickSeconds);
     return mail != nullptr;
   });
@@ -111,11 +138,17 @@ void PickToolbarMenuEntry(int iconNumber, const std::vector<WORD>& keys) {
   // the cursor in the corner, away from the menu.
   menus_detail::ActiveCursorCalls().setPosition(static_cast<int>(ScreenWidthTwips()),
                                                 static_cast<int>(ScreenHeightTwips()));
+  // Only a menu of the client's that its click opens takes the keys: never one
+  // of another program, nor one that was showing already.
+  const OpenedWindow menus(PopupMenusOf(icon));
   if (!PostToClient(icon, WM_LBUTTONDOWN) || !PostToClient(icon, WM_LBUTTONUP)) return;
-  HWND menu = AwaitVisiblePopupMenu();
-  if (!menu) return;
+  HWND menu = AwaitOpenedMenu(menus, limits::kPopupMenuSeconds);
+  if (!menu) {
+    CloseLateMenu(icon, menus);
+    return;
+  }
   for (WORD key : keys)
-    if (!PostToClient(menu, WM_KEYDOWN, key) || !PostToClient(menu, WM_KEYUP, key)) return;
+    if (!PostKey(menu, key)) return;
 }
 
 void PressThirdIconMenuDown5() { Pick(IconMenuPick::ThirdDown5); }
@@ -124,18 +157,22 @@ void PressThirdIconMenuDown2() { Pick(IconMenuPick::ThirdDown2); }
 void PressThirdIconMenuUpRight() { Pick(IconMenuPick::ThirdUpRight); }
 
 std::wstring ReadMemberProfile(const std::wstring& screenName) {
-  HWND mdi = FindClientMdiArea();
-  if (!mdi) return {};
+  if (!FindClientMdiArea()) return {};
+  // The user may have windows of each kind open, or an earlier call may have
+  // left them at its limit: only the ones this call opens are its own.
+  const OpenedWindow requests(ClientChildrenCaptioned(L"Get a Member's Profile"));
   Pick(IconMenuPick::MemberProfile);
 
   HWND request = nullptr, name = nullptr, icon = nullptr;
   if (!WaitFor([&] {
-        request = FindChild(mdi, "AOL Child", L"Get a Member's Profile");
+        request = requests.Find();
         name = FindChild(request, "_AOL_Edit");
         icon = FindChild(request, "_AOL_Icon");
         return request && name && icon;
       }))
     return {};
+  const OpenedWindow profiles(ClientChildrenCaptioned(L"Member Profile"));
+  const OpenedWindow boxes(ClientMessageBoxes());
   if (!TryWriteWindowText(name, screenName) || !TryClickWindow(icon)) return {};
   YieldToWindows();
 
@@ -143,10 +180,10 @@ std::wstring ReadMemberProfile(const std::wstring& screenName) {
   HWND profile = nullptr, box = nullptr;
   std::wstring text;
   if (!WaitFor([&] {
-        profile = FindChild(mdi, "AOL Child", L"Member Profile");
+        profile = profiles.Find();
         HWND view = FindChild(profile, "_AOL_View");
         text = ReadWindowText(view);
-        box = LocateClientMessageBox();
+        box = boxes.Find();
         return (profile && view) || box;
       }))
     return {};
@@ -164,32 +201,36 @@ std::wstring ReadMemberProfile(const std::wstring& screenName) {
 }
 
 void ApplyMailPreferences() {
-  HWND mdi = FindClientMdiArea();
-  if (!mdi) return;
+  if (!FindClientMdiArea()) return;
+  const OpenedWindow opened(ClientChildrenCaptioned(L"Preferences"));
   Pick(IconMenuPick::MailPreferences);
 
-  HWND preferences = nullptr;
+  HWND preferences = nullptr, icon = nullptr;
   if (!WaitFor([&] {
-        preferences = FindChild(mdi, "AOL Child", L"Preferences");
+        preferences = opened.Find();
         for (const wchar_t* page : {L"General", L"Mail", L"Font", L"Marketing"})
           if (!FindChild(preferences, "_AOL_Static", page)) return false;
-        return preferences != nullptr;
+        icon = FindNthChild(preferences, "_AOL_Icon", 3);
+        return icon != nullptr;
       }))
     return;
-  HWND mail = OpenMailPreferences(FindNthChild(preferences, "_AOL_Icon", 3));
+  HWND mail = OpenMailPreferences(icon);
   if (!mail) return;
 
-  HWND boxes[6] = {};
-  for (int i = 0; i < 6; ++i)
-    boxes[i] = i == 0 ? FindChild(mail, "_AOL_Checkbox") : FindNextChild(mail, boxes[i - 1], "_AOL_Checkbox");
-  HWND save = FindChild(mail, "_AOL_icon");
+  // The boxes and the icon, once there. A window that lacks the sixth box
+  // still gets the other two checks.
+  MailPreferencesParts parts(nullptr);
+  if (!WaitFor([&] { return (parts = MailPreferencesParts(mail)).HasWhatItAlwaysHas(); })) return;
+  if (!parts.boxes[5])
+    WaitFor([&] { return (parts = MailPreferencesParts(mail)).boxes[5] != nullptr; }, limits::kOptionalChildSeconds);
   // Whatever the boxes show: the first and the sixth unticked, the second ticked
-  // (all bits set), the third to fifth left alone. A box that is missing is
-  // passed over, and so is a missing save icon.
-  const std::pair<HWND, WPARAM> checks[] = {{boxes[0], 0}, {boxes[1], static_cast<WPARAM>(-1)}, {boxes[5], 0}};
+  // (all bits set), the third to fifth left alone.
+  const std::pair<HWND, WPARAM> checks[] = {
+      {parts.boxes[0], 0}, {parts.boxes[1], static_cast<WPARAM>(-1)}, {parts.boxes[5], 0}};
   for (const auto& [box, check] : checks)
     if (box && !SendToClient(box, BM_SETCHECK, check, 0)) return;
-  if (save && !TryClickWindow(save)) return;
+  // Save closes "Mail Preferences": a press that closed its window did its work.
+  if (!TryClickWindow(parts.save)) return;
   YieldToWindows();
   PostCloseWindow(preferences);
 }

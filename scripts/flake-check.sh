@@ -33,11 +33,10 @@ fi
 runs=${1:?usage: scripts/flake-check.sh N [REGEX]}
 pattern=${2:-.}
 build=${RAVOT_BUILD_DIR:-build/win}
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-[ "$jobs" -gt 4 ] && jobs=4
+. scripts/build-settings.sh
 
 bash scripts/setup.sh
-bash scripts/configure-win.sh "$build"
+configure_win "$build"
 cmake --build "$build" -j "$jobs" >/dev/null
 
 mapfile -t programs < <(ctest --test-dir "$build" -N | sed -nE 's/^ *Test +#[0-9]+: (.*)$/\1/p' | grep -E -- "$pattern")

@@ -10,13 +10,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${RAVOT_BUILD_DIR:-build/win}
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-[ "$jobs" -gt 4 ] && jobs=4
+. scripts/build-settings.sh
 
 bash scripts/setup.sh
 
 echo "== building what ships ($build)"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure_win "$build"
 cmake --build "$build" -j "$jobs" --target shipped dll_tests
 
 echo "== checking the shipped files under Wine"

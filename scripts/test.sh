@@ -4,9 +4,7 @@
 # Wine on a virtual display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-[ "$jobs" -gt 4 ] && jobs=4
+. scripts/build-settings.sh
 
 bash scripts/setup.sh
 
@@ -21,6 +19,6 @@ cmake --build build/fuzz -j "$jobs"
 (cd build/fuzz && ctest --output-on-failure)
 
 echo "== Windows build (MinGW-w64 i686) and tests under Wine"
-bash scripts/configure-win.sh build/win
+configure_win build/win
 cmake --build build/win -j "$jobs"
 bash scripts/wine-session.sh build/win ctest --test-dir build/win --output-on-failure

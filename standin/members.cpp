@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "standin/children.h"
@@ -16,6 +18,7 @@
 #include "standin/rooms.h"
 #include "standin/state.h"
 #include "standin/windows.h"
+#include "core/clock.h"
 
 namespace standin {
 
@@ -34,6 +37,16 @@ struct Behaviour {
   int windowDelayMs = 0;
   bool windowOpens = true;
   int clicksToCheck = 1;
+  int inputDelayMs = 0;
+};
+
+// A posted click or close that the client is behind with: acted on at `due`.
+struct LateInput {
+  HWND window;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  double due;
 };
 
 struct MemberWindow {
@@ -67,6 +80,9 @@ struct MembersState {
   std::map<HWND, std::string> pendingOpen;  // by list: the name whose window opens later
   int welcomes = 0;
   int generated = 0;
+  std::set<std::string> marked;     // the members whose box was left checked
+  std::deque<LateInput> lateInput;  // in the order it came
+  bool actingLate = false;          // acting on late input now
 };
 
 MembersState& Members() {
@@ -191,6 +207,37 @@ void ChurnOnce(HWND list) {
   }
 }
 
+// A client that is behind with its input: the clicks and closes posted to a
+// member window and its check box wait in line and are acted on later, in the
+// order they came, while messages sent to them are answered at once (the window
+// system hands a thread what is sent to it before what is posted).
+
+bool IsLateKind(UINT m) { return m == WM_LBUTTONDOWN || m == WM_LBUTTONUP || m == WM_CLOSE; }
+
+void CALLBACK ActOnLateInput(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  MembersState& s = Members();
+  while (!s.lateInput.empty() && s.lateInput.front().due <= ravot::MonotonicSeconds()) {
+    const LateInput input = s.lateInput.front();
+    s.lateInput.pop_front();
+    if (!IsWindow(input.window)) continue;
+    InternalScope internal;
+    s.actingLate = true;
+    SendMessageA(input.window, input.message, input.wParam, input.lParam);
+    s.actingLate = false;
+  }
+}
+
+// True when the message was put in line to be acted on later.
+bool PutInLine(HWND window, UINT m, WPARAM wp, LPARAM lp) {
+  MembersState& s = Members();
+  const int delay = s.behaviour.inputDelayMs;
+  if (delay <= 0 || s.actingLate || !IsLateKind(m) || InSendMessage()) return false;
+  s.lateInput.push_back({window, m, wp, lp, ravot::MonotonicSeconds() + delay / 1000.0});
+  SetTimer(nullptr, 0, static_cast<UINT>(delay), ActOnLateInput);
+  return true;
+}
+
 // The member window.
 
 void LayOutMemberWindow(HWND window) {
@@ -211,13 +258,23 @@ MemberWindow* Described(HWND window) {
   return nullptr;
 }
 
-bool MemberWindowMessage(HWND window, UINT m, WPARAM, LPARAM, LRESULT*) {
+bool MemberWindowMessage(HWND window, UINT m, WPARAM wp, LPARAM lp, LRESULT* result) {
+  if (PutInLine(window, m, wp, lp)) {
+    *result = 0;
+    return true;
+  }
   if (m == WM_DESTROY) {
     if (MemberWindow* w = Described(window)) {
       HWND box = FindWindowExA(window, nullptr, "_AOL_Checkbox", nullptr);
       w->checked = box && CallWindowProcA(g_buttonProc, box, BM_GETCHECK, 0, 0) != 0;
       w->clicks = box ? Boxes()[box].clicks : 0;
       w->open = false;
+      if (box) {
+        if (w->checked)
+          Members().marked.insert(w->name);
+        else
+          Members().marked.erase(w->name);
+      }
     }
   }
   return false;
@@ -237,6 +294,8 @@ HWND OpenMemberWindow(const std::string& name, const std::string& lacking = {}) 
     HWND box = CreateTracked(tag + "/check", "_AOL_Checkbox", "Ignore member", style | BS_CHECKBOX, 0, 0, 10, 10,
                              window);
     Boxes()[box].needed = s.behaviour.clicksToCheck;
+    // The client remembers a mark: the member's next window shows it.
+    if (s.marked.count(name)) CallWindowProcA(g_buttonProc, box, BM_SETCHECK, BST_CHECKED, 0);
   }
   for (int i = 1; i <= kMemberIcons; ++i)
     if (i == 1 || lacking != "icon2") CreateIcon(window, tag + "/icon" + std::to_string(i), i, 0, 0);
@@ -292,6 +351,7 @@ LRESULT CALLBACK MemberListProc(HWND list, UINT m, WPARAM wp, LPARAM lp) {
 // The check box: a press and a release click it; it answers BM_GETCHECK with
 // its state.
 LRESULT CALLBACK CheckBoxProc(HWND box, UINT m, WPARAM wp, LPARAM lp) {
+  if (PutInLine(box, m, wp, lp)) return 0;
   switch (m) {
     case WM_LBUTTONDOWN:
       Boxes()[box].pressed = true;
@@ -402,6 +462,7 @@ void InstallMembers() {
   AddOption("member-window-delay", [](const std::string& v) { Members().behaviour.windowDelayMs = NumberArg({v}, 0); });
   AddOption("member-window", [](const std::string& v) { Members().behaviour.windowOpens = v != "0"; });
   AddOption("checkbox-clicks", [](const std::string& v) { Members().behaviour.clicksToCheck = NumberArg({v}, 0); });
+  AddOption("member-input-delay", [](const std::string& v) { Members().behaviour.inputDelayMs = NumberArg({v}, 0); });
   // The windows are closed by now; a list that survives (in a room left open)
   // keeps its records but stops changing.
   AddResetStep([] {

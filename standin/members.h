@@ -4,7 +4,9 @@
 // screen name (Windows-1252, ended by a NUL) at offset 6. A double click on an
 // entry opens the member window of the selected entry: an "AOL Child" with a
 // check box ("_AOL_Checkbox", which answers BM_GETCHECK and toggles on a press
-// and release), a static text, a glyph and three icons. Commands:
+// and release), a static text, a glyph and three icons. A member whose window
+// was closed with the box checked is marked: the next window of that member
+// shows its box checked. Commands:
 //   member ROOM NAME...        adds members at the end of the room's member list
 //   members ROOM COUNT         adds COUNT members "Member 1", "Member 2", ...
 //   badmember ROOM KIND        adds an entry whose records cannot be read: KIND
@@ -27,6 +29,10 @@
 //   member-window 0|1          0: a double click opens nothing
 //   checkbox-clicks N          a member window's check box toggles only from its
 //                              N-th click on (0: never)
+//   member-input-delay MS      the client is behind with its input: clicks and
+//                              closes posted to a member window or its check box
+//                              are acted on MS later, in the order they came,
+//                              while what is sent to them is answered at once
 #pragma once
 #include <windows.h>
 

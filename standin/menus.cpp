@@ -159,8 +159,8 @@ HMENU TenthIconMenu() {
                      {kTenthZ, "Entry &Z"}});
 }
 
-void OpenProfileRequest();
-void OpenPreferences();
+HWND OpenProfileRequest(const std::string& tag, const std::string& name);
+HWND OpenPreferences(const std::string& tag);
 
 // Opens the icon's menu under it and acts on the entry chosen. The menu's own
 // loop takes what comes from outside meanwhile (the keys, the control channel).
@@ -175,8 +175,8 @@ void ShowIconMenu(HWND icon, int number, HMENU menu) {
   }
   DestroyMenu(menu);
   Menus().picks.push_back({number, id});
-  if (id == kSixthPreferences) OpenPreferences();
-  if (id == kTenthProfile && Menus().behaviour.profileWindow) OpenProfileRequest();
+  if (id == kSixthPreferences) OpenPreferences("prefs");
+  if (id == kTenthProfile && Menus().behaviour.profileWindow) OpenProfileRequest("getprofile", {});
 }
 
 // ---- Member profiles -------------------------------------------------------------
@@ -195,13 +195,14 @@ void ProfileTimer(HWND window, UINT_PTR id) {
 
 const ChildKind kProfile{.timer = ProfileTimer};
 
-void OpenProfile(const std::string& name, const std::string& text) {
-  HWND window = OpenChild("profile", "Member Profile");
+HWND OpenProfile(const std::string& tag, const std::string& name, const std::string& text) {
+  HWND window = OpenChild(tag, "Member Profile");
   RememberChild(window, {&kProfile, name});
   const int delay = Menus().behaviour.profileDelayMs;
-  CreateTracked("profile/view", "_AOL_View", delay > 0 ? "" : text.c_str(),
+  CreateTracked(tag + "/view", "_AOL_View", delay > 0 ? "" : text.c_str(),
                 kChildStyle | WS_BORDER | ES_MULTILINE | ES_READONLY, 4, 4, 300, 200, window);
   if (delay > 0) SetTimer(window, kProfileTextTimer, static_cast<UINT>(delay), nullptr);
+  return window;
 }
 
 void ProfileRequestClicked(HWND window, int number) {
@@ -211,18 +212,20 @@ void ProfileRequestClicked(HWND window, int number) {
   if (it == Menus().profiles.end())
     ShowClientBoxSoon("There is no member profile for \"" + name + "\".", MB_ICONINFORMATION);
   else
-    OpenProfile(name, it->second);
+    OpenProfile("profile", name, it->second);
 }
 
 const ChildKind kProfileRequest{.iconClicked = ProfileRequestClicked, .layOut = LayOutRow};
 
-void OpenProfileRequest() {
-  HWND window = OpenChild("getprofile", "Get a Member's Profile");
+HWND OpenProfileRequest(const std::string& tag, const std::string& name) {
+  HWND window = OpenChild(tag, "Get a Member's Profile");
   RememberChild(window, {&kProfileRequest, {}});
-  CreateTracked("getprofile/name", "_AOL_Edit", "", kChildStyle | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10, window);
-  CreateIcon(window, "getprofile/icon1", 1, 0, 0);
-  CreateIcon(window, "getprofile/icon2", 2, 0, 0);
+  CreateTracked(tag + "/name", "_AOL_Edit", name.c_str(), kChildStyle | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10,
+                window);
+  CreateIcon(window, tag + "/icon1", 1, 0, 0);
+  CreateIcon(window, tag + "/icon2", 2, 0, 0);
   LayOutRow(window);
+  return window;
 }
 
 // ---- Preferences and Mail Preferences ---------------------------------------
@@ -237,37 +240,41 @@ void MailPrefsClicked(HWND window, int number) {
   PostMessageA(window, kCloseSelf, 0, 0);
 }
 
-void OpenMailPreferences() {
+bool IsMailPreferences(HWND window) { return TagOf(window).ends_with("mailprefs"); }
+
+HWND OpenMailPreferences(const std::string& tag) {
   const Behaviour& b = Menus().behaviour;
-  HWND window = CreateTopWindow("mailprefs", "Mail Preferences", 300, 260);
+  HWND window = CreateTopWindow(tag, "Mail Preferences", 300, 260);
   for (int i = 1; i <= b.mailPrefsBoxes; ++i) {
-    const std::string tag = "mailprefs/box" + std::to_string(i);
-    HWND box = CreateTracked(tag, "_AOL_Checkbox", ("Choice " + std::to_string(i)).c_str(),
+    const std::string boxTag = tag + "/box" + std::to_string(i);
+    HWND box = CreateTracked(boxTag, "_AOL_Checkbox", ("Choice " + std::to_string(i)).c_str(),
                              kChildStyle | BS_AUTOCHECKBOX, 8, 4 + 24 * (i - 1), 200, 20, window);
     const bool checked = i <= static_cast<int>(b.mailPrefsChecks.size()) && b.mailPrefsChecks[i - 1] == '1';
     SendMessageA(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
   }
-  CreateIcon(window, "mailprefs/icon1", 1, 8, 4 + 24 * b.mailPrefsBoxes);
+  CreateIcon(window, tag + "/icon1", 1, 8, 4 + 24 * b.mailPrefsBoxes);
+  return window;
 }
 
 // Whether this click, counted, is the one at which a window opens (0: none is).
 bool OpensAt(int& clicks, int wanted) { return wanted > 0 && ++clicks == wanted; }
 
 void PreferencesClicked(HWND, int number) {
-  if (number == 3 && OpensAt(Menus().prefsClicks, Menus().behaviour.mailPrefsClicks)) OpenMailPreferences();
+  if (number == 3 && OpensAt(Menus().prefsClicks, Menus().behaviour.mailPrefsClicks)) OpenMailPreferences("mailprefs");
 }
 
 const ChildKind kPreferences{.iconClicked = PreferencesClicked, .layOut = LayOutRow};
 
-void OpenPreferences() {
-  HWND window = OpenChild("prefs", "Preferences");
+HWND OpenPreferences(const std::string& tag) {
+  HWND window = OpenChild(tag, "Preferences");
   RememberChild(window, {&kPreferences, {}});
   Menus().prefsClicks = 0;
   // The icons first: once its pages' statics are there, the window is complete.
-  for (int i = 1; i <= 4; ++i) CreateIcon(window, "prefs/icon" + std::to_string(i), i, 0, 0);
+  for (int i = 1; i <= 4; ++i) CreateIcon(window, tag + "/icon" + std::to_string(i), i, 0, 0);
   for (const char* page : {"General", "Mail", "Font", "Marketing"})
-    CreateTracked(std::string("prefs/") + page, "_AOL_Static", page, kChildStyle, 0, 0, 10, 10, window);
+    CreateTracked(tag + "/" + page, "_AOL_Static", page, kChildStyle, 0, 0, 10, 10, window);
   LayOutRow(window);
+  return window;
 }
 
 // ---- Parental Controls -----------------------------------------------------------
@@ -297,7 +304,7 @@ void OpenParentalControls() {
 
 LRESULT CALLBACK ModalProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   if (m == kIconClicked) {
-    if (TagOf(w) == "mailprefs") MailPrefsClicked(w, static_cast<int>(wp));
+    if (IsMailPreferences(w)) MailPrefsClicked(w, static_cast<int>(wp));
     return 0;
   }
   if (m == kCloseSelf) {
@@ -488,6 +495,19 @@ void InstallMenus() {
     return std::string("ok");
   });
   AddCommand("mailprefs", [](const Words&) { return Menus().savedMailPrefs; });
+  // The user's own windows, open before an operation begins.
+  AddCommand("userprofile", [](const Words& args) {
+    return HandleText(OpenProfile("userprofile", {}, Unhex(Arg(args, 0))));
+  });
+  AddCommand("userrequest", [](const Words& args) {
+    return HandleText(OpenProfileRequest("userrequest", Utf8To1252(Arg(args, 0))));
+  });
+  AddCommand("userprefs", [](const Words&) { return HandleText(OpenPreferences("userprefs")); });
+  AddCommand("usermailprefs", [](const Words&) { return HandleText(OpenMailPreferences("usermailprefs")); });
+  AddCommand("userbox", [](const Words& args) {
+    ShowClientBoxSoon(Utf8To1252(Arg(args, 0)), MB_ICONINFORMATION);
+    return std::string("ok");
+  });
 
   auto flag = [](bool Behaviour::*field) {
     return [field](const std::string& v) { Menus().behaviour.*field = v == "1"; };

@@ -18,6 +18,13 @@
 //                            name without one gets the message box
 //   mailprefs                the six check boxes' states as the icon of "Mail
 //                            Preferences" saved them ("010011"), or "" before
+//   userprofile HEX          the user's own "Member Profile" window, open
+//                            before a call, showing these bytes ("userprofile")
+//   userrequest NAME         the user's own "Get a Member's Profile" window
+//                            with NAME typed in ("userrequest")
+//   userprefs                the user's own "Preferences" ("userprefs")
+//   usermailprefs            the user's own "Mail Preferences" ("usermailprefs")
+//   userbox TEXT             the client's message box, showing soon ("box")
 // Options:
 //   profile-window 0|1       the menu entry opens "Get a Member's Profile"
 //   profile-answer 0|1       its icon answers (a profile or the message box)

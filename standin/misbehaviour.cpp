@@ -11,7 +11,7 @@ namespace standin {
 
 namespace {
 
-enum class Kind { HugeLength, ShortLength, DieAfter, HangAfter, DieUnanswered, BusyOnceMade, EndAfter };
+enum class Kind { HugeLength, HugeCount, ShortLength, DieAfter, HangAfter, DieUnanswered, BusyOnceMade, EndAfter };
 
 struct Request {
   Kind kind;
@@ -26,6 +26,7 @@ std::map<std::string, Request>& Requests() {
 }
 
 constexpr LRESULT kHugeLength = 0x7FFFFFF0;
+constexpr LRESULT kHugeCount = 0x7FFFFFFF;
 
 // How often each kind has happened since the last "misbehaved".
 std::map<std::string, int>& Met() {
@@ -41,6 +42,7 @@ std::string Misbehaviour(const Words& args) {
   // The window may not exist yet: a misbehaviour can wait for the window it names.
   const std::string tag = Arg(args, 0), kind = Arg(args, 1);
   if (kind == "huge-length") Requests()[tag] = {Kind::HugeLength};
+  else if (kind == "huge-count") Requests()[tag] = {Kind::HugeCount};
   else if (kind == "short-length") Requests()[tag] = {Kind::ShortLength, NumberArg(args, 2)};
   else if (kind == "die-after") Requests()[tag] = {Kind::DieAfter, NumberArg(args, 2)};
   else if (kind == "end-after") Requests()[tag] = {Kind::EndAfter, NumberArg(args, 2)};
@@ -90,6 +92,12 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
       if (IsLengthQuestion(message)) {
         ++Met()["huge-length"];
         return kHugeLength;
+      }
+      break;
+    case Kind::HugeCount:
+      if (message == LB_GETCOUNT) {
+        ++Met()["huge-count"];
+        return kHugeCount;
       }
       break;
     case Kind::ShortLength:

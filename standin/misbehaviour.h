@@ -3,6 +3,7 @@
 //   huge-length                 text and item lengths are answered as 0x7FFFFFF0
 //   short-length N              the next length question is answered N, later
 //                               ones truly
+//   huge-count                  LB_GETCOUNT is answered 0x7FFFFFFF
 //   die-after MESSAGE           the window answers MESSAGE, then is destroyed
 //   hang-after MESSAGE MS [W]   the window answers MESSAGE (with wParam W, when
 //                               given), then the client stays busy for MS

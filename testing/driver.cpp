@@ -1,10 +1,15 @@
 #include "testing/driver.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "core/clock.h"
 #include "core/text_convert.h"
 #include "standin/standin.h"
+#include "testing/messages.h"
 
 namespace testkit {
 
@@ -195,6 +200,28 @@ void Driver::Misbehave(const std::string& tag, const std::string& kind, std::ini
   Command(words);
 }
 
+namespace {
+
+// With RAVOT_RECORD_LOG naming a file, every record a test reads is added to
+// it under the test's name, without what changes from run to run (handles,
+// times, numbers, a pointer lParam), so that the records of two versions of
+// the code can be compared line by line.
+void LogRecord(const std::string& filter, const std::vector<Received>& record) {
+  static const char* const path = std::getenv("RAVOT_RECORD_LOG");
+  if (!path || !*path) return;
+  std::ofstream log(path, std::ios::app | std::ios::binary);
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  log << "== " << (test ? std::string(test->test_suite_name()) + "." + test->name() : "(no test)") << " " << filter
+      << "\n";
+  for (const Received& r : record) {
+    const bool pointer = r.message == WM_SETTEXT || r.message == WM_GETTEXT || r.message == LB_GETTEXT;
+    log << r.tag << " " << MessageName(r.message) << " " << std::hex << r.wParam << " "
+        << (pointer ? std::string("*") : std::to_string(r.lParam)) << std::dec << " " << standin::Hex(r.text) << "\n";
+  }
+}
+
+}  // namespace
+
 std::vector<Received> Driver::Record(const std::string& tagPrefix, std::initializer_list<UINT> messages) {
   std::vector<Received> out;
   for (const auto& line : standin::SplitWords(Command({"record"}), '\n')) {
@@ -204,6 +231,9 @@ std::vector<Received> Driver::Record(const std::string& tagPrefix, std::initiali
     for (UINT m : messages) wanted = wanted || m == r->message;
     if (wanted) out.push_back(std::move(*r));
   }
+  std::string filter = tagPrefix;
+  for (UINT m : messages) filter += " " + MessageName(m);
+  LogRecord(filter, out);
   return out;
 }
 

@@ -245,6 +245,27 @@ TEST_F(MemberList, ScanEndsAtTheFirstQuestionTheClientDoesNotAnswer) {
   EXPECT_TRUE(MessagesAre(sent, {{"room:Lobby/list", LB_GETCOUNT}}));
 }
 
+// A count answered far beyond any room (0x7FFFFFFF) ends the scan at the cap:
+// the entries the list has, then empty names (the list has no more) up to it.
+TEST_F(MemberList, AHugeCountEndsTheScanAtTheCap) {
+  client.OpenRoom("Lobby", {"Pal One", "Pal Two"});
+  client.Misbehave("room:Lobby/list", "huge-count");
+  constexpr int kCap = 40;
+  ravot::limits::MostListItemsLimit cap(kCap);
+  int visits = 0;
+  ravot::ScanRoomMembers(ravot::SystemMemberServices(), [&](int, const std::wstring&) {
+    // Without a cap the scan would go on for days: the test stops it.
+    return ++visits < kCap + 10 ? ravot::ScanStep::Next : ravot::ScanStep::Stop;
+  });
+  ASSERT_EQ(visits, kCap);
+  OwnControl list = OwnListBox();
+  ravot::ListRoomMembers(list.get(), true);
+  Names names(kCap);
+  names[0] = L"Pal One";
+  names[1] = L"Pal Two";
+  EXPECT_EQ(list.Items(), names);
+}
+
 // Members come and go while the scans run: entries vanish under the scan (their
 // records freed), indexes run past the end, new ones appear anywhere.
 TEST_F(MemberList, MembersComingAndGoingDuringTheScanCrashNothing) {

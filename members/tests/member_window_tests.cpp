@@ -78,39 +78,64 @@ TEST_F(MemberWindow, MarkOpensTheEntrysWindowClicksUntilCheckedAndClosesIt) {
   }
 }
 
-TEST_F(MemberWindow, AMemberWindowAlreadyInFrontIsTheOneClicked) {
-  client.Option("member-window-delay", "400");  // the client is slow to open the new one
+// The user has the window of another member open in front, and the client is
+// slow to open the new one: only the window that the double click opened is
+// clicked and closed, and the user's is left as it was.
+TEST_F(MemberWindow, OnlyTheWindowTheDoubleClickOpenedIsMarkedAndClosed) {
+  client.Option("member-window-delay", "400");
   OpenLobby();
   client.Command({"memberwindow", "Someone Else"});
   ravot::MarkRoomMemberAt(0);
-  EXPECT_TRUE(ClosedSoon("member1"));
-  EXPECT_EQ(client.Record("member1/check", {WM_LBUTTONUP}).size(), 1u);
-  // Pal One's window opens later, and is left alone.
-  EXPECT_TRUE(ravot::WaitFor([&] { return client.Window("member2") != nullptr; }, 5));
+  EXPECT_TRUE(ClosedSoon("member2"));
+  EXPECT_TRUE(client.Record("member1").empty());  // nothing reached the user's window
   const auto windows = MemberWindows(client);
   ASSERT_EQ(windows.size(), 2u);
-  EXPECT_TRUE(windows[0].checked);
+  EXPECT_EQ(windows[0].name, "Someone Else");
+  EXPECT_FALSE(windows[0].checked);
+  EXPECT_TRUE(windows[0].open);
   EXPECT_EQ(windows[1].name, "Pal One");
-  EXPECT_FALSE(windows[1].checked);
-  EXPECT_TRUE(windows[1].open);
+  EXPECT_TRUE(windows[1].checked);
+  EXPECT_EQ(windows[1].clicks, 1);
 }
 
-// A box that reads checked at once is not clicked off again: the window is
-// closed with the member still marked.
+// A box that reads checked at once (the member was marked before, and the
+// client shows it) is not clicked off again: the window is closed with the
+// member still marked.
 TEST_F(MemberWindow, ABoxThatReadsCheckedAtOnceIsLeftCheckedAndTheWindowClosed) {
-  client.Option("member-window-delay", "400");
   OpenLobby();
   client.Command({"memberwindow", "Pal One"});
   HWND box = client.Window("member1/check");
   PostMessageA(box, WM_LBUTTONDOWN, 0, 0);  // marked by hand before
   PostMessageA(box, WM_LBUTTONUP, 0, 0);
   ASSERT_TRUE(ravot::WaitFor([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) != 0; }, 5));
+  client.Command({"close", "member1"});
   client.ClearRecord();
   ravot::MarkRoomMemberAt(0);
+  EXPECT_TRUE(ClosedSoon("member2"));
+  EXPECT_TRUE(client.Record("member2/check", {WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
+  const auto windows = MemberWindows(client);
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_TRUE(windows[1].checked);
+}
+
+// A client that is behind with its input acts on a posted click or close a
+// second late, while it answers what is sent to it at once. A click posted and
+// then read for its settle time would be followed by a second click before the
+// client acted on the first, and the close would come behind the second click,
+// which undoes the mark. The box is clicked once; the member ends marked, and
+// the window is closed after that.
+TEST_F(MemberWindow, AClientSlowWithItsInputEndsWithTheMemberMarked) {
+  client.Option("member-input-delay", "1000");
+  OpenLobby();
+  ravot::MarkRoomMemberAt(2);
+  EXPECT_TRUE(MessagesAre(client.Record("member1/check", {WM_LBUTTONDOWN, WM_LBUTTONUP}),
+                          {{"member1/check", WM_LBUTTONDOWN, 0, 0}, {"member1/check", WM_LBUTTONUP, 0, 0}}));
   EXPECT_TRUE(ClosedSoon("member1"));
-  EXPECT_TRUE(client.Record("member1/check", {WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
-  ASSERT_FALSE(MemberWindows(client).empty());
-  EXPECT_TRUE(MemberWindows(client)[0].checked);
+  const auto windows = MemberWindows(client);
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0].name, "Pal Three");
+  EXPECT_TRUE(windows[0].checked);  // as the window closed
+  EXPECT_EQ(windows[0].clicks, 1);
 }
 
 TEST_F(MemberWindow, AnIndexOutsideTheListOrNoRoomSendsNothingFurther) {

@@ -120,8 +120,10 @@ TEST_F(Dialogs, EveryLimitEndsInTimeAndOnlyThePopupMenuWaitHoldsThePrograms) {
     bool responsive;
   };
   const double popup = ravot::limits::kPopupMenuSeconds;
+  // A menu that did not come is looked for once more after the client answers.
+  const double latePopup = popup + ravot::limits::kLateMenuSeconds;
   const Case cases[] = {
-      {"popup menu", {}, [] { ravot::PickToolbarMenuEntry(1, {VK_RETURN}); }, popup, popup + 0.5, false},
+      {"popup menu", {}, [] { ravot::PickToolbarMenuEntry(1, {VK_RETURN}); }, latePopup, latePopup + 0.5, false},
       {"profile window", {{"profile-window", "0"}}, [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal"), L""); },
        kLimit, kLimit + 0.5, true},
       {"profile answer", {{"profile-answer", "0"}}, [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal"), L""); },

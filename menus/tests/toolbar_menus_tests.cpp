@@ -58,12 +58,50 @@ TEST_F(ToolbarMenus, ThirdIconOperationsChooseTheirEntries) {
   }
 }
 
-TEST_F(ToolbarMenus, AnyVisiblePopupMenuTakesTheKeys) {
-  menus_testing::OwnPopupMenu own;  // showing before the call
-  ravot::PickToolbarMenuEntry(1, {VK_DOWN, VK_DOWN, VK_RETURN});  // the first icon opens no menu
-  EXPECT_EQ(own.Chosen(), 2u);
-  EXPECT_TRUE(MessagesAre(client.Record("toolbar/"), IconClick("toolbar/icon1")));
-  EXPECT_TRUE(menus_testing::Picks(client).empty());
+// A popup menu of another program (here the test's own) that shows while a
+// pick runs gets no key, whether the client's menu comes or not.
+TEST_F(ToolbarMenus, APopupMenuOfAnotherProgramGetsNoKey) {
+  struct Case {
+    const char* name;
+    int icon;
+    std::vector<unsigned> picked;  // the client's menu entries chosen
+  };
+  const Case cases[] = {
+      {"the client's menu comes", 3, {standin::kThirdTwo}},
+      {"no menu comes", 1, {}},  // the first icon opens none
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    menus_testing::OwnPopupMenu own;  // showing before the call, and during it
+    HWND ownMenu = menus_testing::VisiblePopupMenu();
+    ravot::PickToolbarMenuEntry(c.icon, {VK_DOWN, VK_DOWN, VK_RETURN});
+    const auto picks = AwaitPicks(client, c.picked.size());
+    ASSERT_EQ(picks.size(), c.picked.size());
+    for (size_t i = 0; i < picks.size(); ++i) EXPECT_EQ(picks[i].id, c.picked[i]);
+    if (c.picked.empty()) {
+      EXPECT_TRUE(IsWindowVisible(ownMenu));  // not even an Escape reached it
+    }
+    EXPECT_EQ(own.Chosen(), 0u);
+  }
+}
+
+// A client too busy to show its menu within the limit shows it once it gets to
+// the click: the pick closes it then, and the next pick chooses from the menu
+// of its own icon.
+TEST_F(ToolbarMenus, AClientMenuThatShowsAfterTheLimitIsClosedForTheNextPick) {
+  // Busy past the menu's limit, and answering again before the pick's question
+  // whether it does (sent at that limit) gives up.
+  client.Hang(static_cast<DWORD>(ravot::limits::kPopupMenuSeconds * 1000 + ravot::limits::kSendMilliseconds * 3 / 4));
+  ravot::PressThirdIconMenuDown5();
+  ravot::PickToolbarMenuEntry(6, {VK_DOWN, VK_RETURN});
+  const auto picks = AwaitPicks(client, 2);
+  ASSERT_EQ(picks.size(), 2u);
+  EXPECT_EQ(picks[0].icon, 3);
+  EXPECT_EQ(picks[0].id, 0u);  // left with Escape
+  EXPECT_EQ(picks[1].icon, 6);
+  EXPECT_EQ(picks[1].id, standin::kSixthA);
+  EXPECT_TRUE(testkit::Eventually([] { return !menus_testing::VisiblePopupMenu(); }, 5));
 }
 
 // The cursor is parked beyond the screen's corner (the screen's size in twips:
@@ -74,11 +112,11 @@ TEST_F(ToolbarMenus, CursorIsParkedAndComesBackOnEveryWayOut) {
     const char* name;
     int icon;
     std::vector<POINT> moves;
-    size_t clicks;  // messages to the toolbar's icons
+    size_t messages;  // to the toolbar's icons
   };
   const Case cases[] = {
       {"an entry chosen", 3, {parked, start}, 2},
-      {"no menu comes (limit)", 1, {parked, start}, 2},
+      {"no menu comes (limit)", 1, {parked, start}, 3},  // the click, then whether the client answers
       {"no such icon", 13, {}, 0},  // the toolbar has 12
   };
   for (const auto& c : cases) {
@@ -87,14 +125,15 @@ TEST_F(ToolbarMenus, CursorIsParkedAndComesBackOnEveryWayOut) {
     menus_testing::CursorMovesRecorded cursor(start);
     const double begin = ravot::MonotonicSeconds();
     ravot::PickToolbarMenuEntry(c.icon, {VK_DOWN, VK_RETURN});
-    EXPECT_LT(ravot::MonotonicSeconds() - begin, ravot::limits::kPopupMenuSeconds + 0.5);
+    EXPECT_LT(ravot::MonotonicSeconds() - begin,
+              ravot::limits::kPopupMenuSeconds + ravot::limits::kLateMenuSeconds + 0.5);
     const auto moves = cursor.Moves();
     ASSERT_EQ(moves.size(), c.moves.size());
     for (size_t i = 0; i < moves.size(); ++i) {
       EXPECT_EQ(moves[i].x, c.moves[i].x);
       EXPECT_EQ(moves[i].y, c.moves[i].y);
     }
-    EXPECT_EQ(client.Record("toolbar/").size(), c.clicks);
+    EXPECT_EQ(client.Record("toolbar/").size(), c.messages);
   }
   client.Quit();  // no client at all: nothing to click, the cursor stays
   menus_testing::CursorMovesRecorded cursor(start);
@@ -136,6 +175,64 @@ TEST_F(ToolbarMenus, MemberProfileIsReadWhenItsViewIsFirstSeen) {
                                                       {"box/Button1", WM_KEYUP, VK_SPACE}}));
     }
   }
+}
+
+// Windows of each kind that the user has open (or that an earlier call left at
+// its limit) are left alone: the answer comes from the windows the call opened.
+TEST_F(ToolbarMenus, MemberProfileUsesOnlyTheWindowsItOpened) {
+  const std::string profile = "Name: Pal One";
+  struct Case {
+    const char* name;
+    std::vector<std::string> open;  // the command that opens the user's window
+    const char* tag;
+  };
+  const Case cases[] = {
+      {"a profile window", {"userprofile", standin::Hex("Name: Old One")}, "userprofile"},
+      {"a request window", {"userrequest", "Old One"}, "userrequest"},
+      {"a message box", {"userbox", "Your session is about to end."}, "box"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    client.Command({"profile", "Pal One", standin::Hex(profile)});
+    client.Command(c.open);
+    ASSERT_TRUE(testkit::Eventually([&] { return client.Window(c.tag) != nullptr; }, 5));
+    client.ClearRecord();
+    EXPECT_EQ(ravot::ReadMemberProfile(L"Pal One"), ravot::FromWindows1252(profile));
+    EXPECT_EQ(Closed(2), (std::vector<std::string>{"profile", "getprofile"}));
+    EXPECT_TRUE(client.Record(c.tag).empty());  // nothing reached the user's window
+    EXPECT_TRUE(client.Window(c.tag));
+  }
+}
+
+TEST_F(ToolbarMenus, MailPreferencesUseOnlyTheWindowsTheyOpened) {
+  for (const char* tag : {"userprefs", "usermailprefs"}) {
+    SCOPED_TRACE(tag);
+    client.Reset();
+    client.Command({tag});
+    client.ClearRecord();
+    ravot::ApplyMailPreferences();
+    EXPECT_EQ(client.Command({"mailprefs"}), "010000");
+    EXPECT_EQ(Closed(1), std::vector<std::string>{"prefs"});
+    EXPECT_TRUE(client.Record(tag).empty());  // nothing reached the user's window
+    EXPECT_TRUE(client.Window(tag));
+  }
+}
+
+// The client answers Save and OK by closing their window, and such a press
+// may get no answer: the press did its work, and the steps after it follow.
+TEST_F(ToolbarMenus, APressThatClosedItsWindowIsFollowedByTheStepsAfterIt) {
+  // The window goes, and the client is busy for longer than a send waits.
+  constexpr long kBusyMs = ravot::limits::kSendMilliseconds + 600;
+  client.Misbehave("mailprefs/icon1", "die-unanswered", {WM_LBUTTONUP, kBusyMs});
+  ravot::ApplyMailPreferences();
+  EXPECT_EQ(client.Command({"mailprefs"}), "010000");
+  EXPECT_EQ(Closed(1), std::vector<std::string>{"prefs"});
+
+  client.Reset();
+  client.Misbehave("box/Button1", "die-unanswered", {WM_KEYUP, kBusyMs});
+  EXPECT_EQ(ravot::ReadMemberProfile(L"Nobody Here"), L"< No Profile >");
+  EXPECT_EQ(Closed(1), std::vector<std::string>{"getprofile"});
 }
 
 TEST_F(ToolbarMenus, MailPreferencesGetTheSameThreeChecksWhateverTheyShowed) {

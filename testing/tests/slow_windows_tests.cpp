@@ -67,10 +67,10 @@ const Case kCases[] = {
      [](Driver&) { return ravot::CheckScreenNameOnline(L"Pal One"); }},
     {"ReadMemberProfile", [](Driver& c) { c.Command({"profile", "Pal One", standin::Hex("Name: Pal One")}); },
      [](Driver&) { return ravot::ReadMemberProfile(L"Pal One") == L"Name: Pal One"; }},
-    {"ApplyMailPreferences", [](Driver& c) { c.Option("mailprefs-checks", "000000"); },
+    {"ApplyMailPreferences", [](Driver& c) { c.Option("mailprefs-checks", "111111"); },
      [](Driver& c) {
        ravot::ApplyMailPreferences();
-       return Eventually([&] { return c.Command({"mailprefs"}) == "010000"; });
+       return Eventually([&] { return c.Command({"mailprefs"}) == "011110"; });
      }},
     {"MarkRoomMemberAt",
      [](Driver& c) {
