@@ -72,9 +72,15 @@ const T& Pick(const std::vector<T>& items) {
   return items[Below(static_cast<int>(items.size()))];
 }
 
-std::string Run(const Words& words) { return RunCommand(words); }
-
 void Met(const std::string& kind) { ++TheChaos().met[kind]; }
+
+// A command of the stand-in's; one it could not do shows in the report, for
+// it is a fault of the chaos.
+std::string Run(const Words& words) {
+  const std::string answer = RunCommand(words);
+  if (answer.rfind(kErrorPrefix, 0) == 0) Met("chaos-failed:" + words.front());
+  return answer;
+}
 
 std::string Name() { return Pick(kScreenNames); }
 
@@ -141,6 +147,16 @@ bool Broken() {
          !FindWindowExA(c.toolbar, nullptr, "_AOL_Icon", nullptr);
 }
 
+// One of the world's windows, opened anew when it is gone or lacks one of its
+// parts (a misbehaviour may have destroyed it).
+void OpenWhole(const std::string& tag, std::initializer_list<const char*> parts, const std::function<void()>& open) {
+  bool whole = WindowByTag(tag) != nullptr;
+  for (const char* part : parts) whole = whole && WindowByTag(tag + part);
+  if (whole) return;
+  if (WindowByTag(tag)) Run({"close", tag});
+  open();
+}
+
 // The world of a soak as it starts, and as each step finds it: what is missing
 // comes back, what grew too big is made small again.
 void KeepWorld() {
@@ -150,12 +166,12 @@ void KeepWorld() {
     const std::string tag = std::string("room:") + room;
     HWND view = WindowByTag(tag + "/view");
     if (view && GetWindowTextLengthA(view) > kLongestView) Run({"close", tag});
-    if (!WindowByTag(tag)) OpenRoomWithMembers(room, 4 + Below(8));
+    OpenWhole(tag, {"/view", "/input", "/list", "/static", "/icon1"}, [&] { OpenRoomWithMembers(room, 4 + Below(8)); });
   }
   for (const auto& [tag, list] : WindowsOfClass("_AOL_Listbox"))
     while (CountOf(list) > kMostMembers) SendMessageA(list, LB_DELETESTRING, CountOf(list) - 1, 0);
-  if (!WindowByTag("mailbox")) OpenMailbox();
-  if (!WindowByTag("saved")) OpenSavedMail();
+  OpenWhole("mailbox", {"/tree1", "/tree2", "/tree3", "/icon7"}, OpenMailbox);
+  OpenWhole("saved", {"/tree", "/icon4"}, OpenSavedMail);
   for (const auto& [tag, tree] : WindowsOfClass("_AOL_Tree")) {
     const int count = CountOf(tree);
     if (count > kMostMails) Run({"dropmail", tag, std::to_string(count - 1)});
@@ -210,25 +226,35 @@ bool Structural(const std::string& tag) {
   return tag == "frame" || tag == "mdi" || tag.rfind("toolbar", 0) == 0 || tag.rfind("keyword", 0) == 0;
 }
 
-// Messages that the library sends to a window of this class.
-std::vector<UINT> MessagesFor(HWND window) {
-  char cls[64] = {};
-  GetClassNameA(window, cls, sizeof cls);
-  const std::string c = cls;
-  if (c == "_AOL_Listbox" || c == "_AOL_Tree")
-    return {LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_SETCURSEL, LB_GETITEMDATA, WM_KEYDOWN, WM_LBUTTONDBLCLK};
-  if (c == "_AOL_Icon" || c == "_AOL_icon") return {WM_LBUTTONDOWN, WM_LBUTTONUP};
-  if (c == "_AOL_Checkbox") return {BM_GETCHECK, BM_SETCHECK, WM_LBUTTONDOWN, WM_LBUTTONUP};
-  if (c == "Button") return {WM_KEYDOWN, WM_KEYUP, WM_GETTEXT};
-  return {WM_GETTEXTLENGTH, WM_GETTEXT, WM_SETTEXT, WM_CHAR};
-}
+// Messages that the library sends to the client's windows.
+const UINT kLibraryMessages[] = {WM_GETTEXTLENGTH, WM_GETTEXT,    WM_SETTEXT,     WM_CHAR,      LB_GETCOUNT,
+                                 LB_GETTEXTLEN,    LB_GETTEXT,    LB_SETCURSEL,   LB_GETITEMDATA, WM_LBUTTONDOWN,
+                                 WM_LBUTTONUP,     WM_KEYDOWN,    WM_KEYUP,       BM_GETCHECK,  BM_SETCHECK};
 
 std::string Number(long n) { return std::to_string(n); }
 
+// What a misbehaviour is armed for: one window, every window of one of the
+// client's windows ("mailbox/*"), or, for one that leaves every window alive,
+// every window ("*").
+std::string DrawTarget(bool destroys) {
+  const auto windows = TrackedWindows();
+  const int r = Below(20);
+  if (r < 7 && !destroys) return "*";
+  if (r < 14) {
+    std::vector<std::string> tops;
+    for (HWND c = FindWindowExA(Client().mdi, nullptr, "AOL Child", nullptr); c;
+         c = FindWindowExA(Client().mdi, c, "AOL Child", nullptr))
+      tops.push_back(TagOf(c) + "/*");
+    if (!tops.empty()) return Pick(tops);
+  }
+  std::vector<std::string> tags;
+  for (const auto& [tag, window] : windows)
+    if (!(destroys && Structural(tag))) tags.push_back(tag);
+  return tags.empty() ? std::string() : Pick(tags);
+}
+
 void ArmMisbehaviour() {
   Chaos& s = TheChaos();
-  const auto windows = TrackedWindows();
-  if (windows.empty()) return;
   // A window yet to come (made by the call) may be the one: only busy-once-made
   // waits for one.
   if (Chance(0.15)) {
@@ -245,32 +271,32 @@ void ArmMisbehaviour() {
       return;
     }
   }
-  const auto& [tag, window] = Pick(windows);
-  const UINT message = Pick(MessagesFor(window));
-  const std::string m = Number(static_cast<long>(message));
-  Words words = {"misbehave", tag};
-  const int kind = Below(Structural(tag) ? 3 : 7);
+  const int kind = Below(9);
+  const bool destroys = kind >= 5;
+  const std::string target = DrawTarget(destroys);
+  if (target.empty()) return;
+  const std::string m = Number(static_cast<long>(Pick(kLibraryMessages)));
+  Words words = {"misbehave", target};
   switch (kind) {
     case 0: words.insert(words.end(), {"huge-length"}); break;
-    case 1: {
+    case 1: words.insert(words.end(), {"huge-count"}); break;
+    case 2: {
       static const long lengths[] = {-5, 0, 1, 3, 1000000};
       words.insert(words.end(), {"short-length", Number(Pick(lengths))});
       break;
     }
-    case 2: words.insert(words.end(), {"hang-after", m, Number(50 + Below(2500))}); break;
     case 3:
-    case 4: words.insert(words.end(), {"die-after", m}); break;
-    case 5: words.insert(words.end(), {"die-unanswered", m, Number(Below(100))}); break;
-    case 6:
+    case 4: words.insert(words.end(), {"hang-after", m, Number(50 + Below(2500))}); break;
+    case 5:
+    case 6: words.insert(words.end(), {"die-after", m}); break;
+    case 7: words.insert(words.end(), {"die-unanswered", m, Number(Below(100))}); break;
+    case 8:
       // The client ends in the middle of a call, now and then.
-      if (Chance(0.05))
-        words.insert(words.end(), {"end-after", m});
-      else
-        words.insert(words.end(), {"die-after", m});
+      words.insert(words.end(), {Chance(0.1) ? "end-after" : "die-after", m});
       break;
   }
   Run(words);
-  s.armed.insert(tag);
+  s.armed.insert(target);
 }
 
 // ---- Events at a moment of the call ---------------------------------------------------
@@ -420,7 +446,8 @@ std::string Step(unsigned call) {
   s.random.seed(seeds);
   KeepWorld();
   for (const auto& [tag, window] : TrackedWindows()) s.tagsSeen.insert(tag);
-  if (Chance(0.35)) ArmMisbehaviour();
+  if (Chance(0.5))
+    for (int n = 1 + Below(3); n > 0; --n) ArmMisbehaviour();
   if (Chance(0.35)) DrawEvent();
   if (Chance(0.08)) DrawEvent();
   return Sizes();

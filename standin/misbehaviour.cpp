@@ -34,6 +34,19 @@ std::map<std::string, int>& Met() {
   return met;
 }
 
+// The request for a window: its tag's own, or that of a pattern ending in "*"
+// that the tag begins with ("mailbox/*": every window of the mailbox).
+std::map<std::string, Request>::iterator RequestFor(const std::string& tag) {
+  auto& requests = Requests();
+  auto it = requests.find(tag);
+  if (it != requests.end()) return it;
+  for (it = requests.begin(); it != requests.end(); ++it) {
+    const std::string& key = it->first;
+    if (!key.empty() && key.back() == '*' && tag.compare(0, key.size() - 1, key, 0, key.size() - 1) == 0) return it;
+  }
+  return requests.end();
+}
+
 bool IsLengthQuestion(UINT message) {
   return message == WM_GETTEXTLENGTH || message == LB_GETTEXTLEN || message == CB_GETLBTEXTLEN;
 }
@@ -74,7 +87,7 @@ void InstallMisbehaviour() {
 }
 
 void MisbehaveOnceMade(const std::string& tag) {
-  auto it = Requests().find(tag);
+  auto it = RequestFor(tag);
   if (it == Requests().end() || it->second.kind != Kind::BusyOnceMade) return;
   const DWORD ms = static_cast<DWORD>(it->second.milliseconds);
   Requests().erase(it);
@@ -84,7 +97,7 @@ void MisbehaveOnceMade(const std::string& tag) {
 
 std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT message, WPARAM wParam, LPARAM lParam,
                                  WNDPROC original) {
-  auto it = Requests().find(tag);
+  auto it = RequestFor(tag);
   if (it == Requests().end()) return std::nullopt;
   const Request request = it->second;
   switch (request.kind) {

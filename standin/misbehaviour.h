@@ -17,7 +17,8 @@
 //                               ends (its process exits)
 //   none                        the window's misbehaviour is withdrawn
 // Messages are numbers (0x000E and the like). A misbehaviour may name a window
-// that does not exist yet. "reset" ends every misbehaviour. "misbehaved" tells
+// that does not exist yet, or a pattern: a TAG ending in "*" names every
+// window whose tag begins with what comes before it. "reset" ends every misbehaviour. "misbehaved" tells
 // how often each kind has happened since it was last asked ("KIND N", a line
 // each).
 //

@@ -1,7 +1,8 @@
 # cmake -DHEADER=ravot.h -DOUTPUT=exports.inc -P generate_exports.cmake
 #
 # The soak's table of calls, made from the RAVOT_FUNCTION(type, Name,
-# (parameters)) lines of ravot.h, so that every export is called and none is
+# (parameters)) lines of ravot.h (read by cmake/RavotExports.cmake, as the
+# module definition file is), so that every export is called and none is
 # listed by hand. For each export it writes a function that draws each argument
 # by its parameter's type and name (see the table of kinds below), calls the
 # export through its pointer type and answers what came back; and one row of
@@ -15,12 +16,10 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT HEADER OR NOT OUTPUT)
   message(FATAL_ERROR "generate_exports.cmake needs -DHEADER= and -DOUTPUT=")
 endif()
-file(READ "${HEADER}" header)
 
-# What fills a parameter: "TYPE NAME" (or "TYPE NAME @ SECTION" for a name
-# whose meaning depends on the section) and the expression that draws it. The
-# window primitives act on the client's windows; every other window parameter
-# names one of the calling program's own.
+# What fills a parameter of a type and a name: the expression that draws it
+# (see testing/soak/arguments.h). The window primitives act on the client's
+# windows; every other window parameter names one of the calling program's own.
 set(client_section "Window primitives and waiting")
 function(kind_of type name section out)
   set(kind "")
@@ -96,48 +95,18 @@ function(answer_of type call out)
   set(${out} "${expr}" PARENT_SCOPE)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/RavotExports.cmake)
+ravot_read_header("${HEADER}" f)
+
 set(functions "")
 set(rows "")
-set(section "")
-set(count 0)
-set(rest "${header}")
-while(TRUE)
-  string(FIND "${rest}" "\nRAVOT_FUNCTION(" at)
-  if(at EQUAL -1)
-    break()
-  endif()
-  string(SUBSTRING "${rest}" 0 ${at} before)
-  math(EXPR at "${at} + 1")
-  string(SUBSTRING "${rest}" ${at} -1 rest)
-  string(FIND "${rest}" ");" end)
-  string(SUBSTRING "${rest}" 0 ${end} declaration)
-  math(EXPR end "${end} + 2")
-  string(SUBSTRING "${rest}" ${end} -1 rest)
-
-  # The section: the last "/* ---- Title ---- */" so far.
-  string(REGEX MATCHALL "/\\* ---- [^\n]* ---- \\*/" titles "${before}")
-  if(titles)
-    list(GET titles -1 title)
-    string(REGEX REPLACE "^/\\* ---- (.*) ---- \\*/$" "\\1" section "${title}")
-  endif()
-  # The function's own comment: the last one before it, unless that is the
-  # section's title.
-  set(comment "")
-  string(FIND "${before}" "/*" open REVERSE)
-  if(NOT open EQUAL -1)
-    string(SUBSTRING "${before}" ${open} -1 comment)
-    if(comment MATCHES "^/\\* ---- ")
-      set(comment "")
-    endif()
-  endif()
-
-  string(REGEX REPLACE "[ \t\r\n]+" " " declaration "${declaration}")
-  if(NOT declaration MATCHES "^RAVOT_FUNCTION\\(([^,]+), ([A-Za-z0-9_]+), \\((.*)\\)$")
-    message(FATAL_ERROR "ravot.h: a declaration the soak cannot read: ${declaration}")
-  endif()
-  set(type "${CMAKE_MATCH_1}")
-  set(name "${CMAKE_MATCH_2}")
-  set(parameters "${CMAKE_MATCH_3}")
+math(EXPR last "${f_COUNT} - 1")
+foreach(i RANGE ${last})
+  set(type "${f_${i}_TYPE}")
+  set(name "${f_${i}_NAME}")
+  set(parameters "${f_${i}_PARAMETERS}")
+  set(section "${f_${i}_SECTION}")
+  set(comment "${f_${i}_COMMENT}")
 
   set(draws "")
   set(arguments "")
@@ -206,15 +175,11 @@ while(TRUE)
          "  return answer;\n"
          "}\n\n")
   string(APPEND rows "    {\"${name}\", R\"ravot(${section})ravot\", R\"ravot(${comment})ravot\", Call${name}},\n")
-  math(EXPR count "${count} + 1")
-endwhile()
+endforeach()
 
-if(count EQUAL 0)
-  message(FATAL_ERROR "ravot.h: no RAVOT_FUNCTION found in ${HEADER}")
-endif()
 file(WRITE "${OUTPUT}.new"
      "// Made by testing/soak/generate_exports.cmake from ravot.h: do not edit.\n"
-     "// ${count} exports.\n\n"
+     "// ${f_COUNT} exports.\n\n"
      "${functions}"
      "const Export kExports[] = {\n${rows}};\n")
 # Rewritten only when it changed, so a header that changed elsewhere rebuilds nothing.

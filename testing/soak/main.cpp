@@ -1,7 +1,8 @@
 // ravot_soak.exe --seed N --calls N [--first N] [--journal FILE]
-//                [--client-window-limit MS] [--send-limit MS]
+//                [--client-window-limit MS] [--send-limit MS] [--only NAME,NAME...]
 // Prints the soak's report; the exit code is 0 without a violation, 1 with
 // one, 2 when the soak could not run.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,14 @@ int main(int argc, char** argv) {
     else if (option == "--journal") settings.journal = ravot::FromUtf8(value);
     else if (option == "--client-window-limit") settings.clientWindowMs = std::atoi(value);
     else if (option == "--send-limit") settings.sendMs = std::atoi(value);
+    else if (option == "--only") {
+      std::string names = value;
+      for (size_t from = 0; from <= names.size();) {
+        const size_t comma = std::min(names.find(',', from), names.size());
+        if (comma > from) settings.only.push_back(names.substr(from, comma - from));
+        from = comma + 1;
+      }
+    }
     else {
       std::fprintf(stderr, "ravot_soak: unknown option %s\n", option.c_str());
       return 2;

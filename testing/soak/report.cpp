@@ -52,6 +52,18 @@ void Report::Print(std::FILE* out) const {
                start.handles, warmUpCalls, start.nextHandle, end.handles, end.nextHandle);
   std::fprintf(out, "GDI objects: %d after the first %u calls, %d at the end\n", start.gdiObjects, warmUpCalls,
                end.gdiObjects);
+  std::fprintf(out, "what stayed after the calls of an operation (where it is not nothing):\n");
+  bool any = false;
+  for (const auto& [name, n] : callsByOperation) {
+    const auto gdi = gdiByOperation.find(name);
+    const auto next = nextHandleByOperation.find(name);
+    const long long g = gdi == gdiByOperation.end() ? 0 : gdi->second;
+    const long long h = next == nextHandleByOperation.end() ? 0 : next->second;
+    if (g == 0 && h == 0) continue;
+    any = true;
+    std::fprintf(out, "  %-32s %+6lld GDI objects, next handle %+lld\n", name.c_str(), g, h);
+  }
+  if (!any) std::fprintf(out, "  nothing\n");
   std::fprintf(out, "violations: %zu\n", violations.size());
   for (const std::string& v : violations) std::fprintf(out, "  %s\n", v.c_str());
   std::fflush(out);

@@ -60,6 +60,9 @@ constexpr size_t kGoneWindowsKept = 256;
 // text: its size 0 answers the maximum and does nothing.
 constexpr char kActingTextWords[] = "size 0 only answers";
 constexpr char kClientSection[] = "Window primitives and waiting";
+// A function to call from such a handler: the system moves the window until
+// the button is released, so the soak releases it (it posts the release first).
+constexpr char kButtonDownWords[] = "mouse-button-down handler";
 
 // What the crash filter tells.
 unsigned g_seed = 0;
@@ -144,6 +147,7 @@ struct Callable {
   Bound bound;
   bool actingText;
   bool clientPrimitive;
+  bool buttonDown;
 };
 
 class Soak {
@@ -160,8 +164,10 @@ class Soak {
       if (!address) throw std::runtime_error(std::string("ravot.dll does not export ") + e.name);
       const ReadBound read = BoundOf(e.comment);
       if (!read.error.empty()) throw std::runtime_error(std::string("ravot.h: ") + e.name + ": " + read.error);
-      callables_.push_back({&e, address, read.bound, std::string(e.comment).find(kActingTextWords) != std::string::npos,
-                            std::string(e.section) == kClientSection});
+      const std::string comment = e.comment;
+      callables_.push_back({&e, address, read.bound, comment.find(kActingTextWords) != std::string::npos,
+                            std::string(e.section) == kClientSection,
+                            comment.find(kButtonDownWords) != std::string::npos});
     }
     setClientWindowLimit_ = library_.Get<SetClientWindowLimitProc>("SetClientWindowLimit");
     setSendLimit_ = library_.Get<SetSendLimitProc>("SetSendLimit");
@@ -170,6 +176,11 @@ class Soak {
     if (!setClientWindowLimit_(settings.clientWindowMs) || !setSendLimit_(settings.sendMs))
       throw std::runtime_error("the soak's limits are outside their bounds");
     limits_ = {settings.clientWindowMs / 1000.0, settings.sendMs / 1000.0, kPopupMenuSeconds};
+    for (size_t i = 0; i < callables_.size(); ++i)
+      if (settings.only.empty() ||
+          std::find(settings.only.begin(), settings.only.end(), callables_[i].entry->name) != settings.only.end())
+        chosen_.push_back(i);
+    if (chosen_.empty()) throw std::runtime_error("no export of those named");
     client_ = std::make_unique<Client>(settings.seed, settings.sendMs);
   }
 
@@ -230,12 +241,18 @@ class Soak {
     if (std::uniform_int_distribution<unsigned>(0, kRestartOneIn - 1)(random) == 0) client_->Restart();
     const Client::Sizes sizes = client_->Step(number);
     const World world = TheWorld(sizes);
-    const Callable& c = callables_[std::uniform_int_distribution<size_t>(0, callables_.size() - 1)(random)];
+    const Callable& c = callables_[chosen_[std::uniform_int_distribution<size_t>(0, chosen_.size() - 1)(random)]];
     Arguments arguments(c.entry->name, random, world, [&](const std::string& call) {
       g_call = std::to_string(number) + " " + call;
       journal_.Write("seed " + std::to_string(settings_.seed) + " call " + g_call + "\n");
     });
+    if (c.buttonDown) PostMessageW(own_.Main(), WM_LBUTTONUP, 0, 0);
+    const int gdiBefore = CountGdiObjects();
+    const std::uintptr_t nextBefore = NextHandle();
     const Answer answer = c.entry->call(c.address, arguments);
+    report_.gdiByOperation[c.entry->name] += CountGdiObjects() - gdiBefore;
+    report_.nextHandleByOperation[c.entry->name] +=
+        static_cast<long long>(NextHandle()) - static_cast<long long>(nextBefore);
     const ClientReport client = client_->Report();
     const CallRef at{number, arguments.Description()};
     ++report_.callsByOperation[c.entry->name];
@@ -332,6 +349,7 @@ class Soak {
   Library library_;
   Journal journal_;
   std::vector<Callable> callables_;
+  std::vector<size_t> chosen_;  // the ones the soak calls
   std::unique_ptr<Client> client_;
   Limits limits_;
   SetClientWindowLimitProc setClientWindowLimit_ = nullptr;

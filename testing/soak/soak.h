@@ -4,6 +4,7 @@
 // soak.cpp) and the report says what was found.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "testing/soak/report.h"
 
@@ -16,6 +17,7 @@ struct Settings {
   int clientWindowMs = 1000;     // the limits the soak sets
   int sendMs = 200;
   std::wstring journal;          // a file that always holds the call being made, for a soak that ends in one
+  std::vector<std::string> only; // when given, only these exports are called
 };
 
 Report RunSoak(const Settings& settings);
