@@ -50,6 +50,9 @@ std::wstring ReadListItemText(HWND listBox);  // its first entry
 // The same item, telling whether the client answered: nothing when a message
 // went unanswered (an index the list lacks is answered, with an empty text).
 std::optional<std::wstring> TryReadListItemTextAt(HWND listBox, int index);
+// How many items a walk over the list takes: its count (LB_GETCOUNT), at most
+// limits::MostListItems(), 0 for a negative answer; nothing when unanswered.
+std::optional<int> TryCountListItems(HWND listBox);
 
 // For the library's own operations: the commands above, telling whether the
 // client answered every message they sent. An operation stops at its first

@@ -115,6 +115,14 @@ std::optional<std::wstring> TryReadListItemTextAt(HWND listBox, int index) {
   return Guarded([&] { return ReadListItem(listBox, index); });
 }
 
+std::optional<int> TryCountListItems(HWND listBox) {
+  const auto count = SendToClient(listBox, LB_GETCOUNT);
+  if (!count) return std::nullopt;
+  if (*count <= 0) return 0;
+  const int most = limits::MostListItems();
+  return *count < most ? static_cast<int>(*count) : most;
+}
+
 std::wstring ReadListItemTextAt(HWND listBox, int index) {
   return TryReadListItemTextAt(listBox, index).value_or(std::wstring());
 }

@@ -41,6 +41,14 @@ WindowFinder TopWindows(const char* className, const std::wstring& caption) {
   };
 }
 
+WindowFinder TopWindowsOfClass(const char* className) {
+  return [className](const std::function<bool(HWND)>& skip) {
+    for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w; w = FindWindowExA(nullptr, w, className, nullptr))
+      if (!skip(w)) return w;
+    return HWND{};
+  };
+}
+
 WindowFinder ClientMessageBoxes() {
   const WindowFinder boxes = TopWindows("#32770", L"America Online");
   return [boxes](const std::function<bool(HWND)>& skip) {

@@ -51,12 +51,15 @@ void SendImReply(const std::wstring& text) {
 }
 
 bool CheckScreenNameAlive(const std::wstring& screenName) {
-  SendMail(L"*, " + screenName, L"You alive?", L"=)");
-  HWND mdi = FindClientMdiArea();
+  // Only what this mail brings is looked at and closed: the user may have a
+  // mail of their own open, an Error window of an earlier mail, a question.
+  const OpenedWindow errors(mail_writing::ErrorWindows());
+  HWND written = mail_writing::SendMailFromNewWindow(L"*, " + screenName, L"You alive?", L"=)");
+  if (!written) return false;
   HWND error = nullptr;
   std::wstring refused;
   if (!WaitFor([&] {
-        error = mail_writing::FindErrorWindow(mdi);
+        error = errors.Find();
         HWND view = mail_writing::FindErrorView(error);
         refused = ReadWindowText(view);
         return view && !refused.empty();
@@ -67,11 +70,12 @@ bool CheckScreenNameAlive(const std::wstring& screenName) {
   // The refused mail is left unsent; the client asks whether to save it.
   PostCloseWindow(error);
   YieldToWindows();
-  PostCloseWindow(mail_writing::FindWriteMailWindow(mdi));
+  const OpenedWindow questions(ClientMessageBoxes());
+  PostCloseWindow(written);
   YieldToWindows();
   HWND no = nullptr;
   if (!WaitFor([&] {
-        no = FindChild(LocateClientMessageBox(), "Button", L"&No");
+        no = FindChild(questions.Find(), "Button", L"&No");
         return no != nullptr;
       }))
     return false;

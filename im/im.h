@@ -10,6 +10,9 @@
 
 namespace ravot {
 
+// Both take only a Send Instant Message window that their keyword opened (the
+// user may have one open, half written) and only a message box that shows
+// after their press.
 void SendInstantMessage(const std::wstring& screenName, const std::wstring& message);
 bool CheckScreenNameOnline(const std::wstring& screenName);
 
@@ -42,7 +45,9 @@ void SendImReply(const std::wstring& text);
 // to "*, " and the name (the client refuses "*" always, so its Error window
 // lists every refused recipient), looks for the name there (without spaces, in
 // small letters), then closes the Error window and the unsent mail, answering
-// "&No" when the client asks whether to save it. False when the name is listed,
+// "&No" when the client asks whether to save it. Only the windows this mail
+// brings are read, closed and answered: the user's own mails, Error windows
+// and questions are left as they are. False when the name is listed,
 // when it is empty (it occurs in every text), and when the client does not
 // open the Error window or ask its question within limits::ClientWindowSeconds().
 bool CheckScreenNameAlive(const std::wstring& screenName);

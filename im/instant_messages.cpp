@@ -16,13 +16,15 @@ struct ImWindow {
 
 // Opens the window for a screen name and waits until it has its message box
 // and the icon wanted; all empty when it does not come (or the keyword box did
-// not take the keyword).
-ImWindow OpenImWindow(HWND mdi, const std::wstring& screenName, int iconNumber) {
+// not take the keyword). Only a window that the keyword opened is taken: the
+// user may have one of their own open, half written.
+ImWindow OpenImWindow(const std::wstring& screenName, int iconNumber) {
   ImWindow w;
-  if (!mdi) return w;  // no client: nothing can open
+  if (!FindClientMdiArea()) return w;  // no client: nothing can open
+  const OpenedWindow opened(ClientChildrenCaptioned(kWindowCaption));
   GoToKeyword(L"aol://9293:" + screenName);
   const bool ready = WaitFor([&] {
-    w.window = FindChild(mdi, "AOL Child", kWindowCaption);
+    w.window = opened.Find();
     w.messageBox = FindChild(w.window, "RICHCNTL");
     w.icon = FindNthChild(w.window, "_AOL_Icon", iconNumber);
     return w.window && w.messageBox && w.icon;
@@ -33,38 +35,39 @@ ImWindow OpenImWindow(HWND mdi, const std::wstring& screenName, int iconNumber) 
 }  // namespace
 
 void SendInstantMessage(const std::wstring& screenName, const std::wstring& message) {
-  HWND mdi = FindClientMdiArea();
-  ImWindow im = OpenImWindow(mdi, screenName, kSendIcon);
+  ImWindow im = OpenImWindow(screenName, kSendIcon);
   if (!im.window) return;
   // Send only a message the box took: otherwise its old text could go out.
-  if (!TryWriteWindowText(im.messageBox, message) || !TryClickWindow(im.icon)) return;
+  if (!TryWriteWindowText(im.messageBox, message)) return;
+  // A box that shows after Send is the client's refusal; one that was there
+  // before is somebody else's.
+  const OpenedWindow boxes(ClientMessageBoxes());
+  if (!TryClickWindow(im.icon)) return;
 
-  // The window closes when the message went out; a message box means refusal.
-  HWND box = nullptr, button = nullptr;
-  HWND window = im.window;
+  // The window closes when the message went out; a new message box means refusal.
+  HWND button = nullptr;
   if (!WaitFor([&] {
-        box = LocateClientMessageBox();
-        button = FindChild(box, "Button");
-        window = FindChild(mdi, "AOL Child", kWindowCaption);
-        return button || !window;
+        button = FindChild(boxes.Find(), "Button");
+        return button || !IsWindow(im.window);
       }))
     return;
   if (!button) return;
   PostToClient(button, WM_KEYDOWN, VK_SPACE);
   PostToClient(button, WM_KEYUP, VK_SPACE);
-  PostCloseWindow(window);
+  PostCloseWindow(im.window);
 }
 
 bool CheckScreenNameOnline(const std::wstring& screenName) {
-  HWND mdi = FindClientMdiArea();
-  ImWindow im = OpenImWindow(mdi, screenName, kAvailabilityIcon);
+  ImWindow im = OpenImWindow(screenName, kAvailabilityIcon);
   if (!im.window) return false;
   YieldToWindows();
+  // The answer is a box that shows after the click; an earlier one is not it.
+  const OpenedWindow boxes(ClientMessageBoxes());
   if (!TryClickWindow(im.icon)) return false;
 
   HWND box = nullptr, ok = nullptr;
   if (!WaitFor([&] {
-        box = LocateClientMessageBox();
+        box = boxes.Find();
         ok = FindChild(box, "Button", L"OK");
         return box && ok;
       }))
@@ -79,6 +82,8 @@ bool CheckScreenNameOnline(const std::wstring& screenName) {
       }))
     return false;
   const bool online = answer.find(L"is online and able to receive") != std::wstring::npos;
+  // OK closes the box, which may leave the press unanswered: a press whose box
+  // is gone did its work, and the window is closed after it.
   if (!TryPressSpaceKey(ok)) return online;  // the client answered; only the box hangs
   PostCloseWindow(im.window);
   return online;

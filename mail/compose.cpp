@@ -32,6 +32,8 @@ bool WriteThenYield(HWND field, const std::wstring& text) {
   return true;
 }
 
+bool IsMailComposer(HWND window) { return FindChild(window, "_AOL_Static", L"Send Now") != nullptr; }
+
 ComposeWindow WaitForReadyComposer(const std::function<HWND()>& find) {
   ComposeWindow c;
   const bool ready = WaitFor([&] {
@@ -41,38 +43,39 @@ ComposeWindow WaitForReadyComposer(const std::function<HWND()>& find) {
   return ready ? c : ComposeWindow{};
 }
 
-}  // namespace mail_writing
-
 namespace {
-
-using mail_writing::ComposeWindow;
 
 // The toolbar's second icon opens the Write Mail window.
 HWND FindWriteMailIcon() { return FindNthChild(FindClientToolbar(), "_AOL_Icon", 2); }
 
 }  // namespace
 
-void SendMail(const std::wstring& recipients, const std::wstring& subject, const std::wstring& message) {
-  HWND mdi = FindClientMdiArea();
+HWND SendMailFromNewWindow(const std::wstring& recipients, const std::wstring& subject, const std::wstring& message) {
   HWND icon = FindWriteMailIcon();
-  if (!mdi || !icon) return;  // no client: no window can open
-  if (!PostToClient(icon, WM_LBUTTONDOWN) || !PostToClient(icon, WM_LBUTTONUP)) return;
+  if (!FindClientMdiArea() || !icon) return nullptr;  // no client: no window can open
+  // The user may have a Write Mail window open, half written: only the one
+  // this click opens is written in.
+  const OpenedWindow writeMail(ClientChildrenCaptioned(kWriteMailCaption));
+  if (!PostToClient(icon, WM_LBUTTONDOWN) || !PostToClient(icon, WM_LBUTTONUP)) return nullptr;
   YieldToWindows();
-  const ComposeWindow w = mail_writing::WaitForReadyComposer([mdi] { return mail_writing::FindWriteMailWindow(mdi); });
-  if (!w.window) return;
+  const ComposeWindow w = WaitForReadyComposer([&] { return writeMail.Find(); });
+  if (!w.window) return nullptr;
   // Each text replaces the whole field; a text the client did not take ends
   // the operation, so Send never goes out with a field left as it was.
-  using mail_writing::WriteThenYield;
   if (!WriteThenYield(w.recipients, recipients) || !WriteThenYield(w.subject, subject) ||
       !WriteThenYield(w.body, message))
-    return;
+    return nullptr;
   WaitSeconds(0.2);
-  TryClickWindow(w.sendIcon);
+  return TryClickWindow(w.sendIcon) ? w.window : nullptr;
 }
 
-HWND LocateMailComposer() {
-  return FindClientChild([](HWND child) { return FindChild(child, "_AOL_Static", L"Send Now") != nullptr; });
+}  // namespace mail_writing
+
+void SendMail(const std::wstring& recipients, const std::wstring& subject, const std::wstring& message) {
+  mail_writing::SendMailFromNewWindow(recipients, subject, message);
 }
+
+HWND LocateMailComposer() { return FindClientChild(mail_writing::IsMailComposer); }
 
 HWND LocateOpenMail() {
   return FindClientChild([](HWND child) {

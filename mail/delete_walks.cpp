@@ -3,8 +3,9 @@
 // from the top down. Before each press of the delete icon it reads the mail at
 // that index again, so that it never deletes a mail it did not mean: when the
 // list has changed meanwhile it reads it again and goes on by the same rule.
-// After each press it makes sure the mail went; a press that deleted nothing
-// ends the walk.
+// After each press it makes sure that the mail went and no other; a press that
+// deleted nothing, or another mail, ends the walk. A list is walked as far as
+// limits::MostListItems().
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -77,22 +78,23 @@ std::optional<Items> ReadItems(HWND tree, int count, ProgressCaption& progress) 
   return items;
 }
 
-// The whole list.
+// The whole list (as far as limits::MostListItems()).
 std::optional<Items> ReadList(HWND tree, ProgressCaption& progress) {
-  const auto count = SendToClient(tree, LB_GETCOUNT);
+  const auto count = TryCountListItems(tree);
   if (!count) return std::nullopt;
-  return ReadItems(tree, static_cast<int>(*count), progress);
+  return ReadItems(tree, *count, progress);
 }
 
 enum class Press { Deleted, ListChanged, NoAnswer };
 
 // Selects the mail at `at` (known to be items[at]) and presses the delete icon,
-// then sees whether the list is now what it should be: one mail shorter, and
-// the mail items[look] one index up when it was below the pressed one (or in
-// its place when above it). `look` is the next mail to delete, so that it is
-// known to be in its place for its own press; for the last one, the mail after
-// the pressed one (or before it); -1 when none is left. Otherwise the list has
-// changed in some other way as well.
+// then sees whether the list is now what it should be: one mail shorter, the
+// mail above the pressed one still in its place and the one below it moved up
+// into the pressed one's place, so that the mail that went is the pressed one
+// and no other; and items[look] in its place too (one index up when it was
+// below the pressed one). `look` is the next mail to delete, so that it is
+// known to be in its place for its own press; -1 when none is left. Otherwise
+// the list has changed in some other way as well.
 Press SelectAndPress(const MailList& list, const Items& items, int at, int look) {
   if (!SendToClient(list.tree, LB_SETCURSEL, static_cast<WPARAM>(at))) return Press::NoAnswer;
   YieldToWindows();
@@ -101,10 +103,18 @@ Press SelectAndPress(const MailList& list, const Items& items, int at, int look)
   const auto count = SendToClient(list.tree, LB_GETCOUNT);
   if (!count) return Press::NoAnswer;
   if (*count != static_cast<LRESULT>(items.size()) - 1) return Press::ListChanged;
-  if (look < 0) return Press::Deleted;  // the list is empty now
-  const auto now = TryReadListItemTextAt(list.tree, look > at ? look - 1 : look);
-  if (!now) return Press::NoAnswer;
-  return *now == items[look] ? Press::Deleted : Press::ListChanged;
+  const int size = static_cast<int>(items.size());
+  int looked[3];
+  int looks = 0;
+  for (int index : {at - 1, at + 1, look}) {
+    if (index < 0 || index >= size || index == at) continue;
+    if (std::find(looked, looked + looks, index) != looked + looks) continue;
+    looked[looks++] = index;
+    const auto now = TryReadListItemTextAt(list.tree, index > at ? index - 1 : index);
+    if (!now) return Press::NoAnswer;
+    if (*now != items[index]) return Press::ListChanged;
+  }
+  return Press::Deleted;
 }
 
 // How many mails of the list read exactly so.
@@ -129,8 +139,7 @@ Round DeletePicks(const MailList& list, const Picks& picks, Items& items, Progre
     const auto above =
         std::lower_bound(picks.begin(), picks.end(), repeats, [](const Pick& p, int index) { return p.index < index; });
     progress.Show(repeats - static_cast<int>(above - picks.begin()), at);
-    const int last = static_cast<int>(items.size()) - 1;
-    const int look = k + 1 < picks.size() ? picks[k + 1].index - done : at < last ? at + 1 : at - 1;
+    const int look = k + 1 < picks.size() ? picks[k + 1].index - done : -1;
     switch (SelectAndPress(list, items, at, look)) {
       case Press::NoAnswer:
         return Round::Stop;
@@ -159,10 +168,10 @@ Round DeletePicks(const MailList& list, const Picks& picks, Items& items, Progre
 // has nothing for it, and the progress starts with the first two.
 void Walk(const MailList& list, const Rule& rule, ProgressCaption& progress, bool pairs) {
   if (!list.tree || !list.deleteIcon) return;  // nothing could be deleted
-  const auto count = SendToClient(list.tree, LB_GETCOUNT);
+  const auto count = TryCountListItems(list.tree);
   if (!count || *count < (pairs ? 2 : 1)) return;
   if (pairs) progress.Show(0, 1);
-  auto read = ReadItems(list.tree, static_cast<int>(*count), progress);
+  auto read = ReadItems(list.tree, *count, progress);
   if (!read) return;
   Items items = std::move(*read);
   int changesInARow = 0;
@@ -171,7 +180,7 @@ void Walk(const MailList& list, const Rule& rule, ProgressCaption& progress, boo
     const Round round = DeletePicks(list, rule(items), items, progress, deleted);
     if (round == Round::AllDeleted || round == Round::Stop) return;
     changesInARow = deleted > 0 ? 0 : changesInARow + 1;
-    if (changesInARow > limits::kMailWalkRereads) return;
+    if (changesInARow >= limits::kMailWalkRereads) return;
     if (round == Round::ChangedBeforePress) {
       auto fresh = ReadList(list.tree, progress);
       if (!fresh) return;

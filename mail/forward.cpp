@@ -21,37 +21,48 @@ bool DropSubjectPrefix(HWND subjectField) {
   return mail_writing::WriteThenYield(subjectField, subject->substr(kSubjectPrefixLength));
 }
 
-// Presses Send once a second until the client has sent the mail and closed the
-// compose window (true), or has opened its Error window instead (false; the
-// pass that finds it still presses and waits). False too when the client does
+// The compose window is still the one forwarding opened: the same window, and
+// still a compose window (a handle can be reused once its window is gone).
+bool StillThere(HWND composer) { return IsWindow(composer) && mail_writing::IsMailComposer(composer); }
+
+// Presses Send of the forwarding's own compose window once a second until the
+// client has sent the mail and closed that window (true), or has opened an
+// Error window that was not there before the first press (false; the pass
+// that finds it still presses and waits). False too when the client does
 // neither within the client-window limit or limits::kMailSendPresses passes,
-// or stops answering: nothing more is pressed then.
-bool PressSendUntilGone(HWND mdi, HWND composer) {
+// or stops answering: nothing more is pressed then. No other window is ever
+// pressed: the user's own drafts are compose windows too.
+bool PressSendUntilGone(HWND composer) {
+  const OpenedWindow errors(mail_writing::ErrorWindows());
   const double start = MonotonicSeconds();
   bool refused = false;
-  for (int pass = 0; !refused && composer; ++pass) {
+  bool there = true;
+  for (int pass = 0; !refused && there; ++pass) {
     if (pass == limits::kMailSendPresses || MonotonicSeconds() - start >= limits::ClientWindowSeconds()) return false;
     YieldToWindows();
-    refused = mail_writing::FindErrorWindow(mdi) != nullptr;
-    composer = LocateMailComposer();
-    if (composer && !TryClickWindow(FindNthChild(composer, "_AOL_Icon", kSendForwardIcon))) return false;
+    refused = errors.Find() != nullptr;
+    there = StillThere(composer);
+    if (there && !TryClickWindow(FindNthChild(composer, "_AOL_Icon", kSendForwardIcon))) return false;
     WaitSeconds(1.0);
   }
-  return !composer;
+  return !there;
 }
 
 }  // namespace
 
 void ForwardOpenMail(const std::wstring& recipients, const std::wstring& message, bool dropSubjectPrefix) {
   HWND read = LocateOpenMail();
-  if (!read || !TryClickWindow(FindNthChild(read, "_AOL_Icon", kForwardIcon))) return;
-  const mail_writing::ComposeWindow w = mail_writing::WaitForReadyComposer(LocateMailComposer);
+  if (!read) return;
+  // Only the compose window that this click opens is written in and sent.
+  const OpenedWindow composers(ClientChildren(mail_writing::IsMailComposer));
+  if (!TryClickWindow(FindNthChild(read, "_AOL_Icon", kForwardIcon))) return;
+  const mail_writing::ComposeWindow w = mail_writing::WaitForReadyComposer([&] { return composers.Find(); });
   if (!w.window) return;
   if (dropSubjectPrefix && !DropSubjectPrefix(w.subject)) return;
   if (!mail_writing::WriteThenYield(w.recipients, recipients) || !mail_writing::WriteThenYield(w.body, message)) return;
   // Once the client has sent the mail, the read window has done its part. A
   // refusal leaves the read, compose and Error windows open for the caller.
-  if (PressSendUntilGone(FindClientMdiArea(), w.window)) PostCloseWindow(read);
+  if (PressSendUntilGone(w.window)) PostCloseWindow(read);
 }
 
 }  // namespace ravot

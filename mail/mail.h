@@ -25,11 +25,12 @@ namespace ravot {
 // mail arrived, the user deleted one), read it all again and go on by the same
 // rule, so that no mail is deleted that the rule does not pick. A press after
 // which the mail is still there (the client asked first, or the icon is another
-// button) ends the walk, and so does a list found changed more than
-// limits::kMailWalkRereads times in a row with no mail deleted in between, a
-// message the client does not answer, or a missing delete icon (then nothing is
-// sent). Senders are compared in small letters, subjects and the duplicates'
-// senders exactly; a subject is compared without its NULs.
+// button, or another mail went in its place) ends the walk, and so does a list
+// found changed limits::kMailWalkRereads times in a row with no mail deleted in
+// between, a message the client does not answer, or a missing delete icon (then
+// nothing is sent). A walk takes at most limits::MostListItems() mails of a list.
+// Senders are compared in small letters, subjects and the duplicates' senders
+// exactly; a subject is compared without its NULs.
 
 HWND LocateMailbox();  // 0 when none is open
 int CountFirstTabMail();  // the page's count as the client answers it; 0 without the page
@@ -40,7 +41,8 @@ int CountThirdTabMail();
 void OpenFirstTabMail(int index);
 void OpenSecondTabMail(int index);
 void OpenThirdTabMail(int index);
-// Appends the subject of each mail, in order, to the caller's list box.
+// Appends the subject of each mail, in order, to the caller's list box (at
+// most limits::MostListItems() of them).
 void ListFirstTabSubjects(HWND listBox);
 void ListSecondTabSubjects(HWND listBox);
 void ListThirdTabSubjects(HWND listBox);
@@ -86,9 +88,12 @@ void DeleteDuplicateSavedMail(HWND progressWindow, bool showProgress);
 
 // ---- Writing and forwarding mail, the Error window -----------------------------
 // Neither SendMail nor ForwardOpenMail says whether the mail went: a caller that
-// wants to know looks for the Error window with CountMailErrors. Every wait for
-// the client gives up quietly at limits::ClientWindowSeconds(), sending nothing
-// further; a text or press the client does not answer ends the operation.
+// wants to know looks for the Error window with CountMailErrors. Each acts only
+// on the compose window that its own click opened: a Write Mail window or a
+// forward the user has open, half written, is never written in, pressed or
+// closed. Every wait for the client gives up quietly at
+// limits::ClientWindowSeconds(), sending nothing further; a text or press the
+// client does not answer ends the operation.
 
 // Opens the Write Mail window from the toolbar's second icon, waits until the
 // client has built it, writes recipients, subject (an empty one too) and
@@ -99,9 +104,10 @@ void SendMail(const std::wstring& recipients, const std::wstring& subject, const
 // compose window; once that is ready, the subject loses the five-character
 // prefix the client put before it (when dropSubjectPrefix; a subject shorter
 // than five characters is left as it is), recipients and message are written,
-// and the twelfth icon is pressed once a second until the client closes the
-// compose window (the read window is then closed) or opens its Error window
-// (every window stays open). At most limits::kMailSendPresses presses.
+// and the twelfth icon is pressed once a second until the client closes that
+// compose window (the read window is then closed) or opens an Error window
+// that was not open before (every window stays open). At most
+// limits::kMailSendPresses presses.
 void ForwardOpenMail(const std::wstring& recipients, const std::wstring& message, bool dropSubjectPrefix);
 // The front-most "AOL Child" with an "_AOL_Static" captioned "Send Now"; 0 when none.
 HWND LocateMailComposer();

@@ -34,7 +34,7 @@ void Open(HWND tree, int index) {
 }
 
 void ListSubjects(HWND tree, HWND listBox, bool withoutNuls) {
-  const int count = Count(tree);
+  const int count = TryCountListItems(tree).value_or(0);
   for (int index = 0; index < count; ++index) {
     YieldToWindows();
     const auto item = TryReadListItemTextAt(tree, index);

@@ -14,10 +14,12 @@ namespace ravot::mail_writing {
 inline constexpr wchar_t kWriteMailCaption[] = L"Write Mail";
 inline constexpr wchar_t kErrorCaption[] = L"Error";
 
-// The "Write Mail" window and the "Error" window under the client's window
-// area; 0 when they are not open.
-inline HWND FindWriteMailWindow(HWND mdi) { return FindChild(mdi, "AOL Child", kWriteMailCaption); }
+// The front-most "Error" window under the client's window area; 0 when none
+// is open.
 inline HWND FindErrorWindow(HWND mdi) { return FindChild(mdi, "AOL Child", kErrorCaption); }
+// The client's Error windows, for an operation that takes only the one its own
+// mail made.
+inline WindowFinder ErrorWindows() { return ClientChildrenCaptioned(kErrorCaption); }
 // The Error window's list of refused recipients: two heading lines, then one
 // line for each recipient ("name - reason").
 inline HWND FindErrorView(HWND errorWindow) { return FindChild(errorWindow, "_AOL_View"); }
@@ -36,6 +38,9 @@ struct ComposeWindow {
 
 ComposeWindow FindComposeControls(HWND window);
 
+// A compose window: it has an "_AOL_Static" captioned "Send Now".
+bool IsMailComposer(HWND window);
+
 // Ready once the client has built all of it: the window, its three edits, body,
 // combo box, font box and fourteenth icon.
 bool IsReady(const ComposeWindow& compose);
@@ -46,5 +51,10 @@ bool WriteThenYield(HWND field, const std::wstring& text);
 // Waits until `find` gives a compose window that is ready; all 0 when none is
 // ready within the client-window limit.
 ComposeWindow WaitForReadyComposer(const std::function<HWND()>& find);
+
+// SendMail, telling which window it wrote the mail in: the Write Mail window
+// that its own click opened, once Send was pressed there; 0 when it did not
+// get so far.
+HWND SendMailFromNewWindow(const std::wstring& recipients, const std::wstring& subject, const std::wstring& message);
 
 }  // namespace ravot::mail_writing

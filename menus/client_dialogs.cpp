@@ -54,27 +54,32 @@ void AwaitRoomEntry(const std::wstring& roomName) {
 }
 
 bool CanSetParentalControls() {
-  HWND mdi = FindClientMdiArea();
-  if (!mdi) return false;
+  if (!FindClientMdiArea()) return false;
+  // Only the Parental Controls window that the keyword opens, and only a modal
+  // window that its icon opens, are this operation's: the user may have
+  // either open from before.
+  const OpenedWindow opened(ClientChildrenCaptioned(L"Parental Controls"));
   GoToKeyword(kParentalKeyword);
-  HWND window = nullptr, icon = nullptr;
+  HWND window = nullptr;
   if (!WaitFor([&] {
-        window = FindChild(mdi, "AOL Child", L"Parental Controls");
-        icon = FindChild(window, "_AOL_Icon");
-        return window && icon;
+        window = opened.Find();
+        return FindChild(window, "_AOL_Icon") != nullptr;
       }))
     return false;
   WaitSeconds(kParentalSettleSeconds);
 
-  // Any modal window of the client with text is the answer.
+  // A new modal window of the client with text is the answer. The icon is
+  // taken afresh for each click, as the window stands then.
+  const OpenedWindow modals(TopWindowsOfClass("_AOL_Modal"));
   HWND modal = nullptr;
   std::wstring text;
   bool posted = true;
   const bool answered = menus_detail::RepeatPasses([&] {
+    HWND icon = FindChild(window, "_AOL_Icon");
     posted = PostToClient(icon, WM_LBUTTONDOWN) && PostToClient(icon, WM_LBUTTONUP);
     if (!posted) return true;
     WaitSeconds(kParentalClickSeconds);
-    modal = FindTopWindow("_AOL_Modal");
+    modal = modals.Find();
     HWND label = FindChild(modal, "_AOL_Static");
     text = ReadWindowText(label);
     return modal && label && !text.empty();

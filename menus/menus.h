@@ -63,9 +63,11 @@ void ApplyMailPreferences();
 // case aside) or the client's message box shows, and presses that box's OK
 // button until it is gone.
 void AwaitRoomEntry(const std::wstring& roomName);
-// Opens Parental Controls, clicks its first icon until the client shows a modal
-// window with text, closes both, and tells whether that text (line breaks aside)
-// was "Set Parental Controls". False when the client does not answer in time.
+// Opens Parental Controls, clicks its first icon until the client shows a new
+// modal window with text, closes both, and tells whether that text (line
+// breaks aside) was "Set Parental Controls". A Parental Controls window or a
+// modal window that was open before is left alone. False when the client does
+// not answer in time.
 bool CanSetParentalControls();
 
 }  // namespace ravot

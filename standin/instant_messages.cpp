@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cctype>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@ constexpr UINT_PTR kIconTimer = 1;
 struct Behaviour {
   bool signedOn = true;
   bool refuseNextIm = false;
+  int imOpenDelayMs = 0;
   int imIconDelayMs = 0;
   int answerDelayMs = 0;
   std::set<std::string> online;
@@ -42,6 +44,7 @@ struct ImState {
   std::vector<SentIm> sent;
   int windowsOpened = 0;  // numbers the windows' tags
   std::map<HWND, int> iconsMade;
+  std::deque<std::string> toOpen;  // addressees of windows that open later
 };
 
 ImState& Ims() {
@@ -137,14 +140,31 @@ HWND OpenSendWindow(const std::string& to) {
   return window;
 }
 
+void CALLBACK OpenLaterSendWindow(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  auto& toOpen = Ims().toOpen;
+  if (toOpen.empty()) return;  // reset meanwhile
+  const std::string name = toOpen.front();
+  toOpen.pop_front();
+  OpenSendWindow(name);
+}
+
 }  // namespace
 
 void InstallInstantMessages() {
   AddKeyword("aol://9293:", [](const std::string& name) {
-    if (Ims().behaviour.signedOn) OpenSendWindow(name);
+    const Behaviour& b = Ims().behaviour;
+    if (!b.signedOn) return;
+    if (b.imOpenDelayMs <= 0) {
+      OpenSendWindow(name);
+      return;
+    }
+    Ims().toOpen.push_back(name);
+    SetTimer(nullptr, 0, static_cast<UINT>(b.imOpenDelayMs), OpenLaterSendWindow);
   });
   AddOption("signedon", [](const std::string& v) { Ims().behaviour.signedOn = v == "1"; });
   AddOption("refuse-im", [](const std::string& v) { Ims().behaviour.refuseNextIm = v == "1"; });
+  AddOption("im-open-delay", [](const std::string& v) { Ims().behaviour.imOpenDelayMs = NumberArg({v}, 0); });
   AddOption("im-icon-delay", [](const std::string& v) { Ims().behaviour.imIconDelayMs = NumberArg({v}, 0); });
   AddOption("answer-delay", [](const std::string& v) { Ims().behaviour.answerDelayMs = NumberArg({v}, 0); });
   AddOption("online", [](const std::string& v) { Ims().behaviour.online.insert(Utf8To1252(v)); });

@@ -4,6 +4,7 @@
 // The keyword "aol://9293:" followed by a screen name opens it. Options:
 //   signedon 0|1      not signed on, the keyword opens nothing
 //   refuse-im 1       the next message is refused with a message box
+//   im-open-delay MS  the keyword opens the window MS later
 //   im-icon-delay MS  a new window builds its icons one by one, MS apart
 //   answer-delay MS   the online answer shows "..." this long first
 //   online NAME       this screen name is online

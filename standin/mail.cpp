@@ -35,7 +35,7 @@ constexpr char kNextProc[] = "mail.next";
 constexpr char kDeletesFrom[] = "mail.list";
 constexpr char kButtonDown[] = "mail.down";
 
-enum class DeleteBehaviour { Deletes, Nothing, Confirm };
+enum class DeleteBehaviour { Deletes, Nothing, Confirm, Below, Above };
 
 // A mail that arrives after the n-th press of a delete icon, or after the n-th
 // mail read from outside.
@@ -43,6 +43,8 @@ struct Arrival {
   int after = 0;
   bool afterReads = false;
   std::string mail;
+  bool again = false;  // after every n-th, each arriving mail numbered at its end
+  int arrived = 0;
 };
 
 // One press of a delete icon that deleted a mail: the list, the index it
@@ -118,8 +120,15 @@ std::string SubjectOf(const std::string& mail) {
 
 void ArriveAtTop(HWND list) {
   InternalScope internal;
-  InsertMailAtTop(list, Mail().arrival->mail);
-  Mail().arrival.reset();
+  MailState& mail = Mail();
+  Arrival& arrival = *mail.arrival;
+  if (!arrival.again) {
+    InsertMailAtTop(list, arrival.mail);
+    mail.arrival.reset();
+    return;
+  }
+  InsertMailAtTop(list, arrival.mail + " " + std::to_string(++arrival.arrived));
+  mail.presses = mail.reads = 0;
 }
 
 // The client shows a mail in the read window of the mail writing module.
@@ -206,6 +215,16 @@ void DeletePressed(HWND icon) {
     case DeleteBehaviour::Confirm:
       ShowClientBoxSoon("Are you sure you want to delete the selected mail?", MB_ICONQUESTION);
       break;
+    case DeleteBehaviour::Below:
+    case DeleteBehaviour::Above:
+      if (const LRESULT selected = SendMessageA(list, LB_GETCURSEL, 0, 0); selected >= 0) {
+        const LRESULT other = selected + (mail.onDelete == DeleteBehaviour::Below ? 1 : -1);
+        if (other >= 0 && other < SendMessageA(list, LB_GETCOUNT, 0, 0)) {
+          LogDeletion(list, static_cast<int>(other));
+          SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(other), 0);
+        }
+      }
+      break;
   }
   if (mail.arrival && !mail.arrival->afterReads && mail.presses == mail.arrival->after) ArriveAtTop(list);
 }
@@ -287,7 +306,7 @@ void LayOutMailbox(HWND mailbox) { LayOutListAndIcons(mailbox, "_AOL_TabControl"
 
 const ChildKind kMailbox{.layOut = LayOutMailbox};
 
-HWND OpenMailbox(const std::string& tag, int pages) {
+HWND OpenMailbox(const std::string& tag, int pages, int icons) {
   HWND mailbox = OpenChild(tag, "Online Mailbox");
   RememberChild(mailbox, {&kMailbox, tag});
   HWND tabs = CreateTracked(tag + "/tabs", "_AOL_TabControl", "", kChildStyle | WS_CLIPCHILDREN, 0, 0, 10, 10, mailbox);
@@ -299,7 +318,7 @@ HWND OpenMailbox(const std::string& tag, int pages) {
     HWND list = CreateList(tag + "/tree" + std::to_string(n), page);
     if (n == 1) firstList = list;
   }
-  CreateIcons(mailbox, tag, kMailboxIcons, kMailboxDeleteIcon, firstList);
+  CreateIcons(mailbox, tag, icons, kMailboxDeleteIcon, firstList);
   LayOutMailbox(mailbox);
   return mailbox;
 }
@@ -351,7 +370,7 @@ void InstallMail() {
   AddCommand("mailbox", [](const Words& args) {
     const int pages = NumberArgOr(args, 1, kMostPages);
     if (pages < 1 || pages > kMostPages) throw CommandError("a mailbox has 1 to 3 pages");
-    return HandleText(OpenMailbox(StringOr(Arg(args, 0), "mailbox"), pages));
+    return HandleText(OpenMailbox(StringOr(Arg(args, 0), "mailbox"), pages, NumberArgOr(args, 2, kMailboxIcons)));
   });
   AddCommand("savedmail", [](const Words& args) {
     const int icons = NumberArgOr(args, 2, kSavedMailIcons);
@@ -399,7 +418,7 @@ void InstallMail() {
     const std::string counted = StringOr(Arg(args, 2), "presses");
     if (counted != "presses" && counted != "reads") throw CommandError("a mail arrives after presses or reads");
     Mail().presses = Mail().reads = 0;
-    Mail().arrival = Arrival{NumberArg(args, 0), counted == "reads", Unhex(Arg(args, 1))};
+    Mail().arrival = Arrival{NumberArg(args, 0), counted == "reads", Unhex(Arg(args, 1)), Arg(args, 3) == "again"};
     return std::string("ok");
   });
   AddOption("mail-delete", [](const std::string& v) {
@@ -409,8 +428,12 @@ void InstallMail() {
       Mail().onDelete = DeleteBehaviour::Nothing;
     else if (v == "confirm")
       Mail().onDelete = DeleteBehaviour::Confirm;
+    else if (v == "below")
+      Mail().onDelete = DeleteBehaviour::Below;
+    else if (v == "above")
+      Mail().onDelete = DeleteBehaviour::Above;
     else
-      throw CommandError("mail-delete is deletes, nothing or confirm");
+      throw CommandError("mail-delete is deletes, nothing, confirm, below or above");
   });
   AddResetStep([] { Mail() = MailState{}; });
 }

@@ -6,9 +6,9 @@
 // reaches a reader in another process as a NUL (the list holds it as byte 1,
 // which no mail may hold).
 //
-//   mailbox [TAG] [PAGES]            the mailbox: an "AOL Child" with an
+//   mailbox [TAG] [PAGES] [ICONS]    the mailbox: an "AOL Child" with an
 //                                    "_AOL_TabControl" of PAGES (3) "_AOL_TabPage"
-//                                    pages, each with an "_AOL_Tree", and eight
+//                                    pages, each with an "_AOL_Tree", and ICONS (8)
 //                                    "_AOL_Icon"; the seventh deletes the selected
 //                                    mail of the first page. Tags: TAG ("mailbox"),
 //                                    TAG/tabs, TAG/pageN, TAG/treeN, TAG/iconN
@@ -32,16 +32,20 @@
 //                                    the list as it was at that press (each mail in
 //                                    hexadecimal, separated by commas); the latest
 //                                    64 only, and "lost N" for those let go
-//   mailarrives N HEX [presses|reads] after the N-th press of a delete icon from
+//   mailarrives N HEX [presses|reads] [again]
+//                                    after the N-th press of a delete icon from
 //                                    now, this mail arrives at the top of the list
 //                                    that the press deleted from, in the same
 //                                    moment; with "reads", after the N-th mail that
 //                                    a reader outside read from any list, at the top
-//                                    of that list
-//   option mail-delete deletes|nothing|confirm
+//                                    of that list; with "again", after every N-th,
+//                                    each one numbered at its end (" 1", " 2", ...)
+//   option mail-delete deletes|nothing|confirm|below|above
 //                                    what a delete icon does: delete the selected
-//                                    mail at once (the start), nothing, or ask with
-//                                    the client's message box and delete nothing
+//                                    mail at once (the start), nothing, ask with
+//                                    the client's message box and delete nothing,
+//                                    or delete the mail below (above) the selected
+//                                    one instead
 //
 // Enter (WM_KEYDOWN VK_RETURN) on a list opens its selected mail in a read
 // window, the one the mail writing module builds ("readmail": captioned with

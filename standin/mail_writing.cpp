@@ -8,8 +8,8 @@
 // "_AOL_Static" "Send Now", three "_AOL_Edit" (recipients, copies, subject), the
 // body "RICHCNTL", an "_AOL_Combobox", an "_AOL_Fontcombo", then fourteen
 // "_AOL_Icon". The fourteenth sends a Write Mail window, the twelfth a forward.
-// A mail with a refused recipient ("*" always) is not sent: the Error window
-// lists each refused recipient, in small letters without spaces, as
+// A mail with a refused recipient ("*" always) is not sent: an Error window of
+// its own lists each refused recipient, in small letters without spaces, as
 // "name - reason" under two heading lines.
 //
 // Commands:
@@ -27,6 +27,8 @@
 // Options:
 //   write-mail 0|1       the toolbar icon opens a Write Mail window (default 1)
 //   forward-opens 0|1    a read window's seventh icon opens its compose window (1)
+//   compose-open-ms MS   the toolbar icon and a read window's seventh icon open
+//                        their compose window MS after the click (0: at once)
 //   compose-step-ms MS   a compose window builds one control every MS (20; 0: at once)
 //   compose-icons N      how many icons it builds (14)
 //   last-icon-ms MS      its last icon comes MS after the one before it (0: one step)
@@ -41,6 +43,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -69,7 +72,7 @@ constexpr int kControlsBeforeIcons = 7;
 
 struct Behaviour {
   bool writeMailOpens = true, forwardOpens = true, sendNever = false, askSave = true;
-  int stepMs = 20, icons = 14, lastIconMs = 0, sendDelayMs = 0;
+  int openMs = 0, stepMs = 20, icons = 14, lastIconMs = 0, sendDelayMs = 0;
   std::string writeSubject, writeCc, forwardPrefix = "Fwd: ";
   std::set<std::string> refused;
 };
@@ -92,6 +95,7 @@ struct WritingState {
   std::vector<Mail> sent;
   std::map<HWND, Compose> composers;
   std::map<std::string, double> builtAt;  // by tag; kept after the window has gone
+  std::deque<std::pair<bool, std::string>> toOpen;  // compose windows to open later: forward?, read subject
   int writes = 0, reads = 0, forwards = 0, errors = 0;
 };
 
@@ -137,19 +141,11 @@ HWND OpenErrorWindow(const std::string& text) {
   return window;
 }
 
-// A refused mail: the Error window that is open shows the new list, or one opens.
+// A refused mail opens an Error window of its own.
 void ShowRefused(const std::vector<std::string>& refused) {
   std::string text = "Your mail was not sent.\r\nThese recipients were refused:";
   for (const auto& name : refused)
     text += "\r\n" + name + (name == "*" ? " - Not a valid screen name" : " - Not a known member");
-  for (HWND c = FindWindowExA(Client().mdi, nullptr, "AOL Child", nullptr); c;
-       c = FindWindowExA(Client().mdi, c, "AOL Child", nullptr)) {
-    if (IsKind(c, kError)) {
-      SetWindowTextA(FindWindowExA(c, nullptr, "_AOL_View", nullptr), text.c_str());
-      BringToFront(c);
-      return;
-    }
-  }
   OpenErrorWindow(text);
 }
 
@@ -222,6 +218,26 @@ HWND OpenComposer(bool forward, const std::string& readSubject) {
   c.subject = subject;
   BuildOn(window);
   return window;
+}
+
+void CALLBACK OpenLaterComposer(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  auto& toOpen = Writing().toOpen;
+  if (toOpen.empty()) return;  // reset meanwhile
+  const auto [forward, readSubject] = toOpen.front();
+  toOpen.pop_front();
+  OpenComposer(forward, readSubject);
+}
+
+// What a click that opens a compose window does: open it now, or later.
+void ComposerClicked(bool forward, const std::string& readSubject) {
+  const int ms = Writing().behaviour.openMs;
+  if (ms <= 0) {
+    OpenComposer(forward, readSubject);
+    return;
+  }
+  Writing().toOpen.emplace_back(forward, readSubject);
+  SetTimer(nullptr, 0, static_cast<UINT>(ms), OpenLaterComposer);
 }
 
 void ComposeTimer(HWND window, UINT_PTR id) {
@@ -299,7 +315,7 @@ bool ComposeMessage(HWND window, UINT message, WPARAM, LPARAM, LRESULT* result) 
 // ---- Read windows --------------------------------------------------------------
 
 void ReadIconClicked(HWND window, int number) {
-  if (number == kReadForwardIcon && Writing().behaviour.forwardOpens) OpenComposer(true, InfoOf(window)->name);
+  if (number == kReadForwardIcon && Writing().behaviour.forwardOpens) ComposerClicked(true, InfoOf(window)->name);
 }
 const ChildKind kRead{.iconClicked = ReadIconClicked};
 
@@ -348,7 +364,7 @@ void InstallMailWriting() {
   Superclass("EDIT", "_AOL_View");  // read-only texts; registered by the first module that needs it
   RegisterPlainClass("_AOL_Fontcombo", DefWindowProcA);
   SetToolbarAction(2, [](HWND) {
-    if (Writing().behaviour.writeMailOpens) OpenComposer(false, {});
+    if (Writing().behaviour.writeMailOpens) ComposerClicked(false, {});
   });
   AddCommand("readmail", [](const Words& args) {
     return HandleText(OpenReadWindow(Utf8To1252(Arg(args, 0)), Utf8To1252(Arg(args, 1))));
@@ -366,6 +382,7 @@ void InstallMailWriting() {
   });
   AddOption("write-mail", [](const std::string& v) { Writing().behaviour.writeMailOpens = Flag(v); });
   AddOption("forward-opens", [](const std::string& v) { Writing().behaviour.forwardOpens = Flag(v); });
+  AddOption("compose-open-ms", [](const std::string& v) { Writing().behaviour.openMs = NumberArg({v}, 0); });
   AddOption("compose-step-ms", [](const std::string& v) { Writing().behaviour.stepMs = NumberArg({v}, 0); });
   AddOption("compose-icons", [](const std::string& v) { Writing().behaviour.icons = NumberArg({v}, 0); });
   AddOption("last-icon-ms", [](const std::string& v) { Writing().behaviour.lastIconMs = NumberArg({v}, 0); });

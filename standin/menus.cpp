@@ -43,6 +43,7 @@ struct Behaviour {
   std::string roomBoxButton = "OK";
   bool parental = true;
   int parentalClicks = 1;
+  int parentalOpenMs = 0;
   std::string parentalText = "Set Parental Controls";
 };
 
@@ -58,6 +59,7 @@ struct MenusState {
   std::string savedMailPrefs;
   int prefsClicks = 0;
   int parentalClicks = 0;
+  int parentalWindows = 0, parentalModals = 0, parentalToOpen = 0;
   std::deque<std::string> roomsToEnter;  // delayed room entries, in order
   std::set<HWND> topWindows;             // modal windows and boxes of ours, closed on reset
 };
@@ -279,11 +281,17 @@ HWND OpenPreferences(const std::string& tag) {
 
 // ---- Parental Controls -----------------------------------------------------------
 
+// "parental", "parental2", ...: the n-th window of its kind while a test lasts.
+std::string Numbered(const char* name, int& opened) {
+  return ++opened == 1 ? name : name + std::to_string(opened);
+}
+
 void OpenParentalModal() {
-  HWND window = CreateTopWindow("parental-modal", "Parental Controls", 300, 120);
-  CreateTracked("parental-modal/text", "_AOL_Static", Menus().behaviour.parentalText.c_str(), kChildStyle, 8, 8, 280,
-                40, window);
-  CreateIcon(window, "parental-modal/icon1", 1, 8, 56);
+  const std::string tag = Numbered("parental-modal", Menus().parentalModals);
+  HWND window = CreateTopWindow(tag, "Parental Controls", 300, 120);
+  CreateTracked(tag + "/text", "_AOL_Static", Menus().behaviour.parentalText.c_str(), kChildStyle, 8, 8, 280, 40,
+                window);
+  CreateIcon(window, tag + "/icon1", 1, 8, 56);
 }
 
 void ParentalClicked(HWND, int number) {
@@ -293,13 +301,21 @@ void ParentalClicked(HWND, int number) {
 const ChildKind kParental{.iconClicked = ParentalClicked, .layOut = LayOutRow};
 
 void OpenParentalControls() {
-  HWND window = OpenChild("parental", "Parental Controls");
+  const std::string tag = Numbered("parental", Menus().parentalWindows);
+  HWND window = OpenChild(tag, "Parental Controls");
   RememberChild(window, {&kParental, {}});
   Menus().parentalClicks = 0;
-  CreateTracked("parental/static", "_AOL_Static", "Parental Controls", kChildStyle, 0, 0, 10, 10, window);
-  CreateIcon(window, "parental/icon1", 1, 0, 0);
-  CreateIcon(window, "parental/icon2", 2, 0, 0);
+  CreateTracked(tag + "/static", "_AOL_Static", "Parental Controls", kChildStyle, 0, 0, 10, 10, window);
+  CreateIcon(window, tag + "/icon1", 1, 0, 0);
+  CreateIcon(window, tag + "/icon2", 2, 0, 0);
   LayOutRow(window);
+}
+
+void CALLBACK OpenLaterParentalControls(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (Menus().parentalToOpen == 0) return;  // reset meanwhile
+  --Menus().parentalToOpen;
+  OpenParentalControls();
 }
 
 LRESULT CALLBACK ModalProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
@@ -481,7 +497,14 @@ void InstallMenus() {
 
   for (const char* prefix : {"aol://2719:2-2-", "aol://2719:61-2-", "aol://2719:21-2-"}) AddKeyword(prefix, RoomKeyword);
   AddKeyword(kParentalKeyword, [](const std::string&) {
-    if (Menus().behaviour.parental) OpenParentalControls();
+    const Behaviour& b = Menus().behaviour;
+    if (!b.parental) return;
+    if (b.parentalOpenMs <= 0) {
+      OpenParentalControls();
+      return;
+    }
+    ++Menus().parentalToOpen;
+    SetTimer(nullptr, 0, static_cast<UINT>(b.parentalOpenMs), OpenLaterParentalControls);
   });
 
   AddCommand("picks", [](const Words&) {
@@ -533,6 +556,7 @@ void InstallMenus() {
   AddOption("room-box-button", text(&Behaviour::roomBoxButton));
   AddOption("parental", flag(&Behaviour::parental));
   AddOption("parental-clicks", number(&Behaviour::parentalClicks));
+  AddOption("parental-open-ms", number(&Behaviour::parentalOpenMs));
   AddOption("parental-text", text(&Behaviour::parentalText));
   AddResetStep(Reset);
 }

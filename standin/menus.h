@@ -43,6 +43,10 @@
 //                            showing, which goes at the N-th press
 //   room-box-button TEXT     the caption of those boxes' button ("OK")
 //   parental 0|1             the Parental Controls keyword opens its window
+//                            ("parental", then "parental2", ... while a test
+//                            lasts; its modal windows likewise "parental-modal",
+//                            "parental-modal2", ...)
+//   parental-open-ms MS      it opens MS after the keyword
 //   parental-clicks N        its modal window opens at the N-th click on the
 //                            first icon (0: never)
 //   parental-text TEXT       the text of the modal window's "_AOL_Static"

@@ -25,6 +25,8 @@ std::deque<PendingBox>& Pending() {
 // The text that replaces the next box's text, and when.
 std::string g_laterText;
 int g_laterDelayMs = 0;
+// Boxes showing now: one that opens while another shows is "box2", and so on.
+int g_showing = 0;
 
 HWND SecondStatic(HWND box) {
   HWND first = FindWindowExA(box, nullptr, "Static", nullptr);
@@ -48,7 +50,9 @@ void CALLBACK OpenPending(HWND, UINT, UINT_PTR id, DWORD) {
   {
     // While the box waits for its answer, what arrives is input from outside.
     OutsideScope outside;
+    ++g_showing;
     answer = MessageBoxA(nullptr, box.text.c_str(), kBoxCaption, MB_OK | box.icon);
+    --g_showing;
   }
   if (box.answered) {
     InternalScope internal;
@@ -62,12 +66,13 @@ LRESULT CALLBACK WatchActivation(int code, WPARAM wp, LPARAM lp) {
     char cls[16] = {};
     GetClassNameA(w, cls, sizeof cls);
     if (lstrcmpA(cls, "#32770") == 0 && TagOf(w).empty()) {
-      Track(w, "box");
+      const std::string tag = g_showing > 1 ? "box" + std::to_string(g_showing) : "box";
+      Track(w, tag);
       int buttons = 0, statics = 0;
       for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         GetClassNameA(c, cls, sizeof cls);
         const bool button = lstrcmpiA(cls, "Button") == 0;
-        Track(c, std::string("box/") + (button ? "Button" : cls) + std::to_string(button ? ++buttons : ++statics));
+        Track(c, tag + "/" + (button ? "Button" : cls) + std::to_string(button ? ++buttons : ++statics));
       }
       if (!g_laterText.empty()) SetTimer(w, 1, static_cast<UINT>(g_laterDelayMs), ReplaceText);
     }

@@ -1,6 +1,7 @@
 // The client's message box: a real system message box captioned
 // "America Online", opened after the click that causes it has returned (the
-// client answers later, as the real one does), its windows tracked as "box/...".
+// client answers later, as the real one does), its windows tracked as "box/...";
+// a box that opens while another one shows as "box2/...", and so on.
 #pragma once
 #include <functional>
 #include <string>

@@ -181,6 +181,44 @@ TEST_F(ScreenNameAlive, ListedNamesAreFoundWhateverTheirSpacesAndCapitals) {
   }
 }
 
+// The user has a mail of their own open, half written, the Error window of an
+// earlier mail (it lists the name asked about), and the client's question
+// whether to save the draft, which the user has not answered yet. Only the
+// Write Mail window that the operation's click opened is written in and
+// closed, only the new Error window is read, and only the new question is
+// answered.
+TEST_F(ScreenNameAlive, ActsOnlyOnTheWindowsItsOwnMailBrings) {
+  client.Option("compose-step-ms", "0");
+  client.Command({"writemail"});
+  client.SetText("write1/to", "Mum");
+  client.SetText("write1/subject", "Plans for Saturday");
+  client.SetText("write1/body", "Dear Mum,");
+  client.Command({"errorwindow", standin::Hex("Your mail was not sent.\r\nRefused:\r\npaltwo - Not a known member")});
+  PostMessageA(client.Window("write1"), WM_CLOSE, 0, 0);  // the user closes the draft: the client asks
+  ASSERT_TRUE(ravot::WaitFor([] { return ravot::LocateClientMessageBox() != nullptr; }, 5));
+  client.Option("compose-open-ms", "300");
+  client.ClearRecord();
+
+  EXPECT_TRUE(ravot::CheckScreenNameAlive(L"Pal Two"));
+  const std::initializer_list<UINT> operations = {WM_SETTEXT, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CLOSE, WM_KEYDOWN,
+                                                  WM_KEYUP};
+  for (const char* users : {"write1", "error1", "box/"}) EXPECT_TRUE(MessagesAre(client.Record(users, operations), {})) << users;
+  EXPECT_EQ(client.Text("write1/to"), "Mum");
+  EXPECT_EQ(client.Text("write1/subject"), "Plans for Saturday");
+  EXPECT_EQ(client.Text("write1/body"), "Dear Mum,");
+  EXPECT_TRUE(MessagesAre(client.Record("write2", {WM_SETTEXT, WM_CLOSE}), {{"write2/to", WM_SETTEXT, 0, 0, "*, Pal Two"},
+                                                                            {"write2/subject", WM_SETTEXT, 0, 0, "You alive?"},
+                                                                            {"write2/body", WM_SETTEXT, 0, 0, "=)"},
+                                                                            {"write2", WM_CLOSE}}));
+  EXPECT_TRUE(MessagesAre(client.Record("error2", {WM_CLOSE}), {{"error2", WM_CLOSE}}));
+  EXPECT_TRUE(MessagesAre(client.Record("box2/", operations), {{"box2/Button2", WM_KEYDOWN, VK_SPACE},
+                                                               {"box2/Button2", WM_KEYUP, VK_SPACE}}));
+  EXPECT_TRUE(testkit::Eventually([&] { return !client.Window("write2") && !client.Window("box2"); }, 5));
+  EXPECT_NE(client.Window("write1"), nullptr);
+  EXPECT_NE(client.Window("error1"), nullptr);
+  EXPECT_NE(client.Window("box"), nullptr);
+}
+
 // A window of the program's own whose timer posts a banner into the chat room,
 // as the idle window's minute timer does.
 struct BannerWindow {

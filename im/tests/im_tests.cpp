@@ -4,6 +4,7 @@
 #include "client/client.h"
 #include "im/im.h"
 #include "testing/fixture.h"
+#include "testing/user_input.h"
 
 namespace {
 
@@ -20,6 +21,27 @@ class InstantMessages : public WithStandin {
     return tags;
   }
   bool ImWindowOpen() { return ravot::FindChild(ravot::FindClientMdiArea(), "AOL Child", L"Send Instant Message"); }
+  std::vector<standin::Received> OperationMessages(const std::string& tagPrefix) {
+    return client.Record(tagPrefix, {WM_SETTEXT, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CLOSE, WM_KEYDOWN, WM_KEYUP});
+  }
+  // The user's own Send Instant Message window "im1", half written, and the
+  // client's answer to the user's own question still showing ("box"); the
+  // client then opens a new window a moment after its keyword.
+  void OpenUsersWindowAndBox() {
+    client.Option("online", "Pal One");
+    ravot::GoToKeyword(L"aol://9293:Pal One");
+    client.SetText("im1/message", "see you at");
+    ravot::ClickWindow(client.Window("im1/icon10"));
+    ASSERT_TRUE(ravot::WaitFor([] { return ravot::LocateClientMessageBox() != nullptr; }, 5));
+    client.Option("im-open-delay", "300");
+    client.ClearRecord();
+  }
+  void ExpectUsersWindowAndBoxUntouched() {
+    EXPECT_TRUE(testkit::MessagesAre(OperationMessages("im1"), {}));
+    EXPECT_EQ(client.Text("im1/message"), "see you at");
+    EXPECT_TRUE(testkit::MessagesAre(OperationMessages("box/"), {}));
+    EXPECT_NE(client.Window("box"), nullptr);
+  }
 };
 
 TEST_F(InstantMessages, SendWritesTheMessageAndPressesTheNinthIconOnceItExists) {
@@ -50,6 +72,61 @@ TEST_F(InstantMessages, RefusalBoxIsAnsweredAndTheWindowClosed) {
   const auto closes = client.Record("im1", {WM_CLOSE});
   ASSERT_EQ(closes.size(), 1u);
   EXPECT_EQ(closes[0].tag, "im1");
+}
+
+// Only the window that the keyword opened is written in and pressed, and only
+// a box that shows after the press is the client's answer.
+TEST_F(InstantMessages, SendActsOnlyOnTheWindowItsKeywordOpened) {
+  OpenUsersWindowAndBox();
+  ravot::SendInstantMessage(L"Pal Two", L"hello");
+  ExpectUsersWindowAndBoxUntouched();
+  EXPECT_EQ(ClickedIcons(), std::vector<std::string>{"im2/icon9"});
+  const auto sent = client.SentIms();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].to, "Pal Two");
+  EXPECT_EQ(sent[0].message, "hello");
+  EXPECT_EQ(client.Window("im2"), nullptr);
+}
+
+TEST_F(InstantMessages, CheckOnlineActsOnlyOnTheWindowItsKeywordOpenedAndReadsOnlyTheNewBox) {
+  OpenUsersWindowAndBox();
+  EXPECT_FALSE(ravot::CheckScreenNameOnline(L"Pal Two"));  // the user's box says Pal One is online
+  ExpectUsersWindowAndBoxUntouched();
+  EXPECT_EQ(ClickedIcons(), std::vector<std::string>{"im2/icon10"});
+  EXPECT_TRUE(testkit::MessagesAre(OperationMessages("box2/"), {{"box2/Button1", WM_KEYDOWN, VK_SPACE},
+                                                                {"box2/Button1", WM_KEYUP, VK_SPACE}}));
+  EXPECT_TRUE(testkit::MessagesAre(OperationMessages("im2"), {{"im2/icon10", WM_LBUTTONDOWN},
+                                                              {"im2/icon10", WM_LBUTTONUP},
+                                                              {"im2", WM_CLOSE}}));
+}
+
+// The client answers the press of a box's button by closing the box, and the
+// press gets no answer: it did its work, and the operation goes on with the
+// steps after it.
+TEST_F(InstantMessages, APressThatClosedItsBoxUnansweredIsDone) {
+  constexpr long kBusyMs = ravot::limits::kSendMilliseconds + 600;
+  struct Case {
+    const char* name;
+    const char* button;  // the box's button that the operation presses
+    bool (*run)();
+    const char* closed;  // the window the operation closes after the press
+  };
+  const Case cases[] = {
+      {"online: OK, then the window is closed", "box/Button1", [] { return ravot::CheckScreenNameOnline(L"Pal One"); },
+       "im1"},
+      {"alive: the save question's No, then the answer", "box/Button2",
+       [] { return ravot::CheckScreenNameAlive(L"Pal One"); }, "write1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    client.Option("online", "Pal One");
+    client.Misbehave(c.button, "die-unanswered", {WM_KEYUP, kBusyMs});
+    EXPECT_TRUE(c.run());
+    EXPECT_EQ(client.Record(c.button, {WM_KEYUP}).size(), 1u);
+    EXPECT_EQ(client.Record(c.closed, {WM_CLOSE}).size(), 1u);
+    EXPECT_TRUE(testkit::Eventually([&] { return !client.Window(c.closed) && !ravot::LocateClientMessageBox(); }, 5));
+  }
 }
 
 TEST_F(InstantMessages, SwitchesSendTheirNamesUntrimmed) {

@@ -85,7 +85,9 @@ class OwnListBox {
 
 class MailLists : public WithStandin {
  protected:
-  void OpenMailbox(int pages = 3) { client.Command({"mailbox", "mailbox", std::to_string(pages)}); }
+  void OpenMailbox(int pages = 3, int icons = 8) {
+    client.Command({"mailbox", "mailbox", std::to_string(pages), std::to_string(icons)});
+  }
   void OpenSavedMail(const std::string& tag = "saved", const std::string& caption = "Incoming/Saved Mail",
                      int icons = 5) {
     client.Command({"savedmail", tag, caption, std::to_string(icons)});

@@ -154,6 +154,24 @@ TEST_F(Mailbox, DeleteFirstTabMailSelectsThenPressesTheSeventhIcon) {
   EXPECT_EQ(Mails("mailbox/tree1"), (std::vector<std::string>{Mail("A", "one"), Mail("C", "three")}));
 }
 
+// Without a seventh icon nothing can delete: a single mail is selected and
+// nothing pressed, the walks send nothing at all.
+TEST_F(Mailbox, AMailboxWithFewerThanSevenIconsDeletesNothing) {
+  OpenMailbox(3, 6);
+  const std::vector<std::string> mails = {Mail("A", "Hi"), Mail("A", "Hi"), Mail("B", "x")};
+  AddMails("mailbox/tree1", mails);
+  ravot::DeleteFirstTabMail(1);
+  EXPECT_TRUE(MessagesAre(client.Record("mailbox"), {{"mailbox/tree1", LB_GETCOUNT}, {"mailbox/tree1", LB_SETCURSEL, 1}}));
+  client.ClearRecord();
+  maillists::ProgressWindow progress;
+  ravot::DeleteMailFromSender(L"a");
+  ravot::DeleteMailNotFromSender(L"a");
+  ravot::DeleteDuplicateMail(progress.get(), true);
+  EXPECT_TRUE(client.Record("mailbox").empty());
+  EXPECT_TRUE(progress.Set().empty());
+  EXPECT_EQ(Mails("mailbox/tree1"), mails);
+}
+
 struct WalkCase {
   const char* name;
   std::function<void()> walk;

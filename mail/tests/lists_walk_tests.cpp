@@ -1,5 +1,9 @@
-// The deleting walks when the list does not hold still: a mail arrives at the
-// top in the middle of a walk, or a press of the delete icon deletes nothing.
+// The deleting walks when the list does not hold still or the client does not
+// do what was asked: a mail arrives at the top in the middle of a walk (once, or
+// again and again), a press of the delete icon deletes nothing or another mail,
+// the client stops answering, or the list answers a count that is no count.
+#include <set>
+
 #include "mail/tests/lists_fixture.h"
 
 namespace {
@@ -93,6 +97,81 @@ TEST_F(Walks, APressThatDeletesNothingEndsTheWalk) {
         EXPECT_TRUE(ravot::WaitFor([] { return ravot::LocateClientMessageBox() != nullptr; }, 5));
       }
     }
+  }
+}
+
+// The client deletes another mail than the one selected (the one below it, or
+// above it): the walk sees that the selected mail is still there and stops,
+// rather than going on by the list it had read.
+TEST_F(Walks, APressAfterWhichAnotherMailIsGoneEndsTheWalk) {
+  struct Case {
+    const char* deletes;
+    std::vector<std::string> mails, left;
+  };
+  const Case cases[] = {
+      {"below",
+       {Mail("A", "1"), Mail("B", "2"), Mail("A", "3"), Mail("C", "4"), Mail("A", "5")},
+       {Mail("A", "1"), Mail("A", "3"), Mail("C", "4"), Mail("A", "5")}},
+      {"above",
+       {Mail("B", "1"), Mail("A", "2"), Mail("C", "3"), Mail("A", "4")},
+       {Mail("A", "2"), Mail("C", "3"), Mail("A", "4")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deletes);
+    client.Reset();
+    OpenMailbox();
+    AddMails("mailbox/tree1", c.mails);
+    client.Option("mail-delete", c.deletes);
+    ravot::DeleteMailFromSender(L"a");
+    EXPECT_EQ(Presses("mailbox/icon7"), 1u);
+    EXPECT_EQ(Mails("mailbox/tree1"), c.left);
+  }
+}
+
+// New mail keeps arriving (one with every mail read): each time the walk is
+// about to press, the list has changed, and no mail is deleted in between. It
+// reads the list again after each change but the last of the limit, and stops
+// there without a press.
+TEST_F(Walks, AListThatKeepsChangingEndsTheWalkAtTheLimitInARow) {
+  OpenMailbox();
+  AddMails("mailbox/tree1", {Mail("B", "1")});
+  client.Command({"mailarrives", "1", standin::Hex(Mail("C", "new")), "reads", "again"});
+  ravot::DeleteMailNotFromSender(L"a");
+  EXPECT_EQ(Presses("mailbox/icon7"), 0u);
+  // The first reading of the list, and one after each change but the last.
+  EXPECT_EQ(client.Record("mailbox/tree1", {LB_GETCOUNT}).size(),
+            static_cast<size_t>(1 + ravot::limits::kMailWalkRereads - 1));
+}
+
+// A list whose count is no count (0x7FFFFFFF) is walked as far as the cap and
+// no further: the walks and the listing end, having read at most that many
+// mails, and the mails the rule does not pick are left.
+TEST_F(Walks, AHugeCountIsWalkedOnlyAsFarAsTheCap) {
+  constexpr int kCap = 40;
+  ravot::limits::MostListItemsLimit cap(kCap);
+  const Walk walks[] = {
+      {"from sender", [](HWND) { ravot::DeleteMailFromSender(L"nobody"); }, "mailbox/tree1", "mailbox/icon7", {}, {}, {}},
+      {"listing", [](HWND) {
+         maillists::OwnListBox box;
+         ravot::ListFirstTabSubjects(box.get());
+         EXPECT_EQ(box.Entries().size(), static_cast<size_t>(kCap));
+       }, "mailbox/tree1", "mailbox/icon7", {}, {}, {}},
+  };
+  const std::vector<std::string> mails = {Mail("A", "1"), Mail("B", "2")};
+  for (const Walk& w : walks) {
+    SCOPED_TRACE(w.name);
+    client.Reset();
+    OpenMailbox();
+    AddMails(w.list, mails);
+    client.Misbehave(w.list, "huge-count");
+    w.run(nullptr);
+    // The mails read: every index up to the cap, and none beyond it.
+    std::set<WPARAM> asked;
+    for (const auto& r : client.Record(w.list, {LB_GETTEXTLEN})) asked.insert(r.wParam);
+    ASSERT_EQ(asked.size(), static_cast<size_t>(kCap));
+    EXPECT_EQ(*asked.rbegin(), static_cast<WPARAM>(kCap - 1));
+    EXPECT_EQ(Presses(w.icon), 0u);
+    EXPECT_EQ(Mails(w.list), mails);
   }
 }
 

@@ -83,6 +83,43 @@ TEST_F(ForwardOpenMail, PressesSendOnceASecondUntilTheMailHasGoneOrTheClientRefu
   }
 }
 
+// Behind the read window the user has a Write Mail draft of their own and the
+// Error window of an earlier mail; the client opens the forward's compose
+// window a moment after the click. Only that window is written in and pressed,
+// only while it exists; an Error window that was there before is no refusal.
+TEST_F(ForwardOpenMail, FillsAndPressesOnlyTheComposeWindowItsClickOpened) {
+  OpenUsersDraft();
+  client.Command({"errorwindow", standin::Hex("Your mail was not sent.\r\nRefused:\r\nmum - Not a known member")});
+  OpenReadMail("Plans for Saturday");
+  client.Option("compose-open-ms", "300");
+  client.ClearRecord();
+  ravot::ForwardOpenMail(L"Pal One", L"FYI", true);
+  ExpectDraftUntouched();
+  EXPECT_TRUE(MessagesAre(OperationMessages("error1"), {}));
+  EXPECT_TRUE(MessagesAre(Filled(), {{"fwd1/subject", WM_SETTEXT, 0, 0, "Plans for Saturday"},
+                                     {"fwd1/to", WM_SETTEXT, 0, 0, "Pal One"},
+                                     {"fwd1/body", WM_SETTEXT, 0, 0, "FYI"},
+                                     {"fwd1/icon12", WM_LBUTTONDOWN},
+                                     {"fwd1/icon12", WM_LBUTTONUP}}));
+  EXPECT_EQ(client.Record("read1", {WM_CLOSE}).size(), 1u);
+  EXPECT_EQ(Mails(), (std::vector<SentMail>{{"forward", "Pal One", "Plans for Saturday", "FYI"}}));
+}
+
+// The client may answer Send by closing what was pressed, leaving the press
+// without an answer: the press did its work, and forwarding goes on to see the
+// compose window gone and close the read window.
+TEST_F(ForwardOpenMail, ASendPressWhoseWindowWentUnansweredIsDone) {
+  constexpr long kBusyMs = ravot::limits::kSendMilliseconds + 600;
+  client.Option("compose-step-ms", "0");
+  OpenReadMail("Report");
+  client.Misbehave("fwd1/icon12", "die-unanswered", {WM_LBUTTONUP, kBusyMs});
+  ravot::ForwardOpenMail(L"Pal One", L"FYI", false);
+  EXPECT_EQ(Presses("fwd1/icon12"), 1u);
+  EXPECT_FALSE(IsOpen("fwd1"));
+  EXPECT_EQ(client.Record("read1", {WM_CLOSE}).size(), 1u);
+  EXPECT_EQ(Mails(), (std::vector<SentMail>{{"forward", "Pal One", "Fwd: Report", "FYI"}}));
+}
+
 TEST_F(ForwardOpenMail, WithoutAReadWindowSendsNothingAtAll) {
   client.OpenRoom("Lobby");                                           // two text boxes
   client.Command({"writemail"});                                       // has combo boxes

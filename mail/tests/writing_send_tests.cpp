@@ -49,6 +49,23 @@ TEST_F(SendMail, FillsTheWindowOnceTheClientHasBuiltItAndPressesTheFourteenthIco
   }
 }
 
+// The user has a Write Mail window of their own open, half written, and the
+// client opens the new one a moment after the click (the click is posted, so
+// the first look comes before it): only the new one is written in and sent.
+TEST_F(SendMail, WritesOnlyInTheWindowItsClickOpenedNeverInTheUsersDraft) {
+  OpenUsersDraft();
+  client.Option("compose-open-ms", "300");
+  client.ClearRecord();
+  ravot::SendMail(L"Pal One", L"Hi", L"there");
+  ExpectDraftUntouched();
+  EXPECT_TRUE(MessagesAre(client.Record("write2", {WM_SETTEXT, WM_LBUTTONUP}),
+                          {{"write2/to", WM_SETTEXT, 0, 0, "Pal One"},
+                           {"write2/subject", WM_SETTEXT, 0, 0, "Hi"},
+                           {"write2/body", WM_SETTEXT, 0, 0, "there"},
+                           {"write2/icon14", WM_LBUTTONUP}}));
+  EXPECT_EQ(MailsOnceSent(), (std::vector<SentMail>{{"write", "Pal One", "Hi", "there"}}));
+}
+
 TEST_F(SendMail, AWindowThatNeverOpensOrNeverGetsReadyIsLeftAtTheLimit) {
   const std::pair<const char*, const char*> options[] = {{"write-mail", "0"}, {"compose-icons", "13"}};
   ravot::limits::ClientWindowLimit limit(1.0);

@@ -40,9 +40,27 @@ class MailWriting : public WithStandin {
   // Every message of the kinds the mail operations send (the system's own
   // messages to the client's windows, such as a desktop's questions to the
   // frame, are left out).
-  std::vector<standin::Received> OperationMessages() {
-    return client.Record({}, {WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CLOSE,
-                              WM_KEYDOWN, WM_KEYUP, WM_CHAR});
+  std::vector<standin::Received> OperationMessages(const std::string& tagPrefix = {}) {
+    return client.Record(tagPrefix, {WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                     WM_CLOSE, WM_KEYDOWN, WM_KEYUP, WM_CHAR});
+  }
+  // The user's own Write Mail window "write1", half written; each compose
+  // window opens whole.
+  void OpenUsersDraft() {
+    client.Option("compose-step-ms", "0");
+    client.Command({"writemail"});
+    client.SetText("write1/to", "Mum");
+    client.SetText("write1/subject", "Plans for Saturday");
+    client.SetText("write1/body", "Dear Mum,");
+  }
+  // The draft as the user left it: its texts, nothing of it pressed or closed.
+  void ExpectDraftUntouched() {
+    EXPECT_TRUE(IsOpen("write1"));
+    EXPECT_EQ(client.Text("write1/to"), "Mum");
+    EXPECT_EQ(client.Text("write1/subject"), "Plans for Saturday");
+    EXPECT_EQ(client.Text("write1/body"), "Dear Mum,");
+    EXPECT_TRUE(testkit::MessagesAre(OperationMessages("write1/"), {}));
+    EXPECT_TRUE(testkit::MessagesAre(client.Record("write1", {WM_CLOSE}), {}));
   }
 };
 

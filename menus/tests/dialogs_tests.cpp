@@ -108,6 +108,43 @@ TEST_F(Dialogs, ParentalControlsAnswerIsTheModalTextWithoutLineBreaks) {
   }
 }
 
+// The user has Parental Controls open from before, with the modal window its
+// icon opened still showing; the client opens the new window a moment after
+// the keyword, and the new modal window at the second click. Only those two
+// are clicked, read and closed.
+TEST_F(Dialogs, ParentalControlsActsOnlyOnTheWindowsItsKeywordAndClicksOpened) {
+  client.Option("parental-text", "Parental Controls are set");
+  ravot::GoToKeyword(L"aol://4344:1580.prntcon.12263709.564517913");
+  ravot::ClickWindow(client.Window("parental/icon1"));
+  ASSERT_TRUE(ravot::WaitFor([] { return ravot::FindTopWindow("_AOL_Modal") != nullptr; }, 5));
+  Options({{"parental-text", "Set Parental Controls"}, {"parental-open-ms", "300"}, {"parental-clicks", "2"}});
+  client.ClearRecord();
+
+  EXPECT_TRUE(ravot::CanSetParentalControls());
+  EXPECT_TRUE(MessagesAre(client.Record("parental", {WM_LBUTTONUP, WM_CLOSE}),
+                          {{"parental2/icon1", WM_LBUTTONUP},
+                           {"parental2/icon1", WM_LBUTTONUP},
+                           {"parental-modal2", WM_CLOSE},
+                           {"parental2", WM_CLOSE}}));
+  EXPECT_NE(client.Window("parental"), nullptr);
+  EXPECT_NE(client.Window("parental-modal"), nullptr);
+}
+
+// The client answers the press of its box's OK by closing the box, and the
+// press gets no answer: it did its work, and the wait ends with the box gone.
+TEST_F(Dialogs, RoomEntryGoesOnAfterAnOkPressThatClosedTheBoxUnanswered) {
+  constexpr long kBusyMs = ravot::limits::kSendMilliseconds + 600;
+  client.OpenRoom("Lobby");
+  client.Option("room-refuse", "1");  // the system's own box
+  client.Misbehave("box/Button1", "die-unanswered", {WM_KEYUP, kBusyMs});
+  ravot::EnterChatRoom(L"Town Square");
+  const double start = ravot::MonotonicSeconds();
+  ravot::AwaitRoomEntry(L"Town Square");
+  EXPECT_LT(ravot::MonotonicSeconds() - start, kBusyMs / 1000.0 + 1);
+  EXPECT_FALSE(BoxShowing());
+  EXPECT_EQ(client.Record("box/Button1", {WM_KEYUP}).size(), 1u);
+}
+
 // Every wait gives up at its limit, sends nothing further, and lets the
 // program's windows run meanwhile; the popup menu's wait alone holds them.
 TEST_F(Dialogs, EveryLimitEndsInTimeAndOnlyThePopupMenuWaitHoldsThePrograms) {
