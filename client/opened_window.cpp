@@ -43,7 +43,7 @@ WindowFinder TopWindows(const char* className, const std::wstring& caption) {
 
 WindowFinder TopWindowsOfClass(const char* className) {
   return [className](const std::function<bool(HWND)>& skip) {
-    for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w; w = FindWindowExA(nullptr, w, className, nullptr))
+    for (HWND w = FindNextTopWindow(className, nullptr, nullptr); w; w = FindNextTopWindow(className, nullptr, w))
       if (!skip(w)) return w;
     return HWND{};
   };

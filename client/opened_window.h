@@ -29,7 +29,7 @@ WindowFinder ClientChildren(std::function<bool(HWND)> test);
 WindowFinder ClientChildrenCaptioned(const std::wstring& caption);
 // The client's top-level windows of a class and caption (its modal windows).
 WindowFinder TopWindows(const char* className, const std::wstring& caption);
-// Top-level windows of a class, whatever their caption.
+// The client's top-level windows of a class, whatever their caption.
 WindowFinder TopWindowsOfClass(const char* className);
 // The client's message boxes, each once it is shown (see LocateClientMessageBox).
 WindowFinder ClientMessageBoxes();

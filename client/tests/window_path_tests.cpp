@@ -45,6 +45,7 @@ TEST_F(ClientWindows, AnotherProgramsWindowOfTheClientsClassAndCaptionIsNotTheCl
   EXPECT_EQ(ravot::FindTopWindow("_AOL_Modal", L"Mail Preferences"), nullptr);
   EXPECT_EQ(ravot::ClientMessageBoxes()(none), nullptr);
   EXPECT_EQ(ravot::TopWindows("_AOL_Modal", L"Mail Preferences")(none), nullptr);
+  EXPECT_EQ(ravot::TopWindowsOfClass("_AOL_Modal")(none), nullptr);
 
   // The client's own box is found, with the look-alike in front of it.
   client.Option("room-refuse", "1");

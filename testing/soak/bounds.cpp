@@ -8,6 +8,7 @@ namespace soak {
 namespace {
 
 constexpr std::string_view kStatement = "Lasts at most ";
+constexpr std::string_view kPerDeletion = "for each mail deleted ";
 
 // The comment's words as one line: its line breaks and leading stars gone.
 std::string Flattened(std::string_view comment) {
@@ -23,7 +24,8 @@ std::string Flattened(std::string_view comment) {
     if (c == '*' && space && i + 1 < comment.size() && comment[i + 1] == ' ') {
       continue;
     }
-    if (space && !flat.empty()) flat += ' ';
+    // A word broken at its hyphen ("client-" and "window limit") stays one word.
+    if (space && !flat.empty() && flat.back() != '-') flat += ' ';
     space = false;
     flat += c;
   }
@@ -97,6 +99,7 @@ double Bound::Seconds(const Limits& limits, const Items& items) const {
       case Each::Line: times = items.lines; break;
       case Each::Key: times = items.keys; break;
     }
+    if (t.perDeletion) times *= items.deleted;
     total += t.count * unit * times;
   }
   return total;
@@ -114,6 +117,7 @@ ReadBound BoundOf(std::string_view comment) {
   if (end >= flat.size()) return {{}, "a statement without its full stop: " + sentence};
   std::string_view rest = std::string_view(sentence).substr(kStatement.size());
   ReadBound read;
+  bool perDeletion = false;
   // Terms are separated by ", " and by " and ".
   while (!rest.empty()) {
     size_t cut = std::string_view::npos, skip = 0;
@@ -124,9 +128,15 @@ ReadBound BoundOf(std::string_view comment) {
         skip = separator.size();
       }
     }
-    const std::string_view word = rest.substr(0, cut);
-    const auto term = ReadTerm(word);
+    std::string_view word = rest.substr(0, cut);
+    if (word.substr(0, 4) == "and ") word.remove_prefix(4);  // ", and" before the last term
+    if (word.substr(0, kPerDeletion.size()) == kPerDeletion) {
+      perDeletion = true;
+      word.remove_prefix(kPerDeletion.size());
+    }
+    auto term = ReadTerm(word);
     if (!term) return {{}, "a term the soak cannot read: \"" + std::string(word) + "\" in: " + sentence};
+    term->perDeletion = perDeletion;
     read.bound.terms.push_back(*term);
     rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + skip);
   }

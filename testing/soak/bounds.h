@@ -4,8 +4,10 @@
 // "send limit", "popup-menu limit" (the limits in force), "s" (seconds) or
 // "seconds given" (the call's own argument); a term that ends in "a member",
 // "a mail", "a line" or "a key" counts once for each of the room's members, a
-// list's mails, the text's lines or the keys given. A function without a
-// statement never waits for the client: its bound is 0.
+// list's mails, the text's lines or the keys given. The terms after "for each
+// mail deleted" count once for each mail the call deleted (a deleting walk
+// reads the list again after each deletion). A function without a statement
+// never waits for the client: its bound is 0.
 #pragma once
 #include <optional>
 #include <string>
@@ -20,7 +22,7 @@ struct Limits {
 
 // What the call's terms may count.
 struct Items {
-  int members = 0, mails = 0, lines = 0, keys = 0;
+  int members = 0, mails = 0, lines = 0, keys = 0, deleted = 0;
   double secondsGiven = 0;
 };
 
@@ -31,6 +33,7 @@ struct Bound {
     double count;
     Unit unit;
     Each each;
+    bool perDeletion = false;  // counted once for each mail deleted
   };
   std::vector<Term> terms;
 

@@ -259,7 +259,7 @@ class Soak {
     for (const auto& [kind, n] : client.met) report_.misbehaviours[kind] += n;
     if (client.ended) ++report_.misbehaviours["client-ended-during-a-call"];
 
-    CheckTime(c, arguments, sizes, at);
+    CheckTime(c, arguments, sizes, static_cast<int>(client.deletions.size()), at);
     CheckAnswer(c, arguments, answer, client, at);
     CheckDeletions(c, arguments, client, at);
     for (const std::string& line : decoy_.Take()) report_.Violation(at, line);
@@ -273,8 +273,9 @@ class Soak {
     OwnWindows::Pump();
   }
 
-  void CheckTime(const Callable& c, const Arguments& a, const Client::Sizes& sizes, const CallRef& at) {
+  void CheckTime(const Callable& c, const Arguments& a, const Client::Sizes& sizes, int deleted, const CallRef& at) {
     Items items = a.Counted();
+    items.deleted = deleted;
     items.members = sizes.members + standin::chaos::kMostGrowth;
     items.mails = sizes.mails + standin::chaos::kMostGrowth;
     const double bound = c.bound.Seconds(limits_, items);
