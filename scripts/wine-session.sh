@@ -5,12 +5,18 @@
 # screen, the size the tests measure against.
 # The prefix is BUILD_DIR/wineprefix, set up for the tests (scripts/wine-tests.reg),
 # unless RAVOT_WINEPREFIX names another one (which then gets no test settings).
+#   RAVOT_DESKTOPS=N   (virtual screens only) N desktops, each a prefix and a
+#     virtual screen of its own, described for CTest in BUILD_DIR/desktops.json:
+#     `ctest -j N --resource-spec-file BUILD_DIR/desktops.json` then runs N test
+#     programs at once, never two on one desktop (cmake/wine-run.sh.in).
 set -euo pipefail
 build=$(cd "$1" && pwd); shift
 here=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX="${RAVOT_WINEPREFIX:-$build/wineprefix}"
 export RAVOT_PREFIX_SETTINGS=""
 [ -z "${RAVOT_WINEPREFIX:-}" ] && RAVOT_PREFIX_SETTINGS="$here/wine-tests.reg"
+export RAVOT_DESKTOPS="${RAVOT_DESKTOPS:-1}"
+export RAVOT_DESKTOP_SPEC="$build/desktops.json"
 . "$here/wine-env.sh"
 
 inner=$(cat <<'EOS'
@@ -23,16 +29,34 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   fi
   wineserver -w
 fi
+# Desktop 0 is this prefix and display; each further one a copy of the prefix
+# and a virtual screen of its own.
+prefixes=("$WINEPREFIX") screens=() spec='{"id":"0","slots":1}'
+for k in $(seq 1 $((RAVOT_DESKTOPS - 1))); do
+  prefix="$WINEPREFIX-$k"
+  if [ ! -f "$prefix/system.reg" ]; then rm -rf "$prefix"; cp -a "$WINEPREFIX" "$prefix"; fi
+  number=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
+  screens+=($!)
+  for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+  [ -s "$number" ] || { echo "wine-session: no virtual screen for desktop $k" >&2; exit 1; }
+  export "RAVOT_DESKTOP_DISPLAY_$k=:$(head -1 "$number")"
+  rm -f "$number"
+  prefixes+=("$prefix") spec="$spec,{\"id\":\"$k\",\"slots\":1}"
+done
+printf '{"version":{"major":1,"minor":0},"local":[{"desktops":[%s]}]}\n' "$spec" >"$RAVOT_DESKTOP_SPEC"
 set +e
 "$@"
 rc=$?
-wineserver -k 2>/dev/null
+for prefix in "${prefixes[@]}"; do WINEPREFIX="$prefix" wineserver -k 2>/dev/null; done
+[ ${#screens[@]} -eq 0 ] || kill "${screens[@]}" 2>/dev/null
 exit $rc
 EOS
 )
 
 if [ -n "${DISPLAY:-}" ] && [ "${RAVOT_DISPLAY:-}" != virtual ]; then
-  bash -c "$inner" wine-session "$@"
+  [ "$RAVOT_DESKTOPS" = 1 ] || echo "wine-session: one desktop on the user's display" >&2
+  RAVOT_DESKTOPS=1 bash -c "$inner" wine-session "$@"
 else
   xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c "$inner" wine-session "$@"
 fi

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/own_window_text.h"
@@ -16,6 +17,7 @@
 #include "standin/message_boxes.h"
 #include "standin/protocol.h"
 #include "standin/registry.h"
+#include "standin/slow_building.h"
 #include "standin/state.h"
 #include "standin/windows.h"
 
@@ -127,15 +129,22 @@ HWND OpenSendWindow(const std::string& to) {
   const std::string tag = "im" + std::to_string(++Ims().windowsOpened);
   HWND window = OpenChild(tag, "Send Instant Message");
   RememberChild(window, {&kSendWindow, to});
-  CreateTracked(tag + "/to", "_AOL_Edit", to.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 10, 10, window);
-  CreateTracked(tag + "/message", "RICHCNTL", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, 0, 0, 10, 10,
-                window);
   const int delay = Ims().behaviour.imIconDelayMs;
-  if (delay > 0)
-    SetTimer(window, kIconTimer, static_cast<UINT>(delay), nullptr);
-  else
-    while (AddNextIcon(window)) {
-    }
+  MakeInDrawnOrder({[&] {
+                      CreateTracked(tag + "/to", "_AOL_Edit", to.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 10,
+                                    10, window);
+                    },
+                    [&] {
+                      CreateTracked(tag + "/message", "RICHCNTL", "",
+                                    WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, 0, 0, 10, 10, window);
+                    },
+                    [&] {
+                      if (delay > 0)
+                        SetTimer(window, kIconTimer, static_cast<UINT>(delay), nullptr);
+                      else
+                        while (AddNextIcon(window)) {
+                        }
+                    }});
   LayOut(window);
   return window;
 }
@@ -174,7 +183,10 @@ void InstallInstantMessages() {
     return out;
   });
   AddCommand("imstate", [](const Words&) { return std::string(Ims().imsReceived ? "on" : "off"); });
-  AddResetStep([] { Ims() = ImState{}; });
+  AddResetStep([] {
+    ImState fresh;
+    std::swap(Ims(), fresh);
+  });
 }
 
 }  // namespace standin

@@ -15,6 +15,7 @@
 #include "standin/modules.h"
 #include "standin/protocol.h"
 #include "standin/registry.h"
+#include "standin/slow_building.h"
 #include "standin/rooms.h"
 #include "standin/state.h"
 #include "standin/windows.h"
@@ -288,17 +289,23 @@ HWND OpenMemberWindow(const std::string& name, const std::string& lacking = {}) 
   HWND window = OpenChild(tag, name);
   RememberChild(window, {&kMemberWindow, name});
   constexpr DWORD style = WS_CHILD | WS_VISIBLE;
-  if (lacking != "static") CreateTracked(tag + "/static", "_AOL_Static", name.c_str(), style, 0, 0, 10, 10, window);
-  if (lacking != "glyph") CreateTracked(tag + "/glyph", "_AOL_Glyph", "", style, 0, 0, 10, 10, window);
-  if (lacking != "checkbox") {
-    HWND box = CreateTracked(tag + "/check", "_AOL_Checkbox", "Ignore member", style | BS_CHECKBOX, 0, 0, 10, 10,
-                             window);
-    Boxes()[box].needed = s.behaviour.clicksToCheck;
-    // The client remembers a mark: the member's next window shows it.
-    if (s.marked.count(name)) CallWindowProcA(g_buttonProc, box, BM_SETCHECK, BST_CHECKED, 0);
-  }
-  for (int i = 1; i <= kMemberIcons; ++i)
-    if (i == 1 || lacking != "icon2") CreateIcon(window, tag + "/icon" + std::to_string(i), i, 0, 0);
+  MakeInDrawnOrder({
+      [&] {
+        if (lacking != "static") CreateTracked(tag + "/static", "_AOL_Static", name.c_str(), style, 0, 0, 10, 10, window);
+      },
+      [&] { if (lacking != "glyph") CreateTracked(tag + "/glyph", "_AOL_Glyph", "", style, 0, 0, 10, 10, window); },
+      [&] {
+        if (lacking == "checkbox") return;
+        HWND box = CreateTracked(tag + "/check", "_AOL_Checkbox", "Ignore member", style | BS_CHECKBOX, 0, 0, 10, 10,
+                                 window);
+        Boxes()[box].needed = s.behaviour.clicksToCheck;
+        // The client remembers a mark: the member's next window shows it.
+        if (s.marked.count(name)) CallWindowProcA(g_buttonProc, box, BM_SETCHECK, BST_CHECKED, 0);
+      },
+      [&] {
+        for (int i = 1; i <= kMemberIcons; ++i)
+          if (i == 1 || lacking != "icon2") CreateIcon(window, tag + "/icon" + std::to_string(i), i, 0, 0);
+      }});
   LayOutMemberWindow(window);
   s.windows.push_back({tag, name, window});
   return window;

@@ -16,6 +16,7 @@
 #include "standin/message_boxes.h"
 #include "standin/modules.h"
 #include "standin/registry.h"
+#include "standin/slow_building.h"
 #include "standin/rooms.h"
 #include "standin/state.h"
 #include "standin/windows.h"
@@ -222,10 +223,14 @@ const ChildKind kProfileRequest{.iconClicked = ProfileRequestClicked, .layOut = 
 HWND OpenProfileRequest(const std::string& tag, const std::string& name) {
   HWND window = OpenChild(tag, "Get a Member's Profile");
   RememberChild(window, {&kProfileRequest, {}});
-  CreateTracked(tag + "/name", "_AOL_Edit", name.c_str(), kChildStyle | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10,
-                window);
-  CreateIcon(window, tag + "/icon1", 1, 0, 0);
-  CreateIcon(window, tag + "/icon2", 2, 0, 0);
+  MakeInDrawnOrder({[&] {
+                      CreateTracked(tag + "/name", "_AOL_Edit", name.c_str(),
+                                    kChildStyle | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10, window);
+                    },
+                    [&] {
+                      CreateIcon(window, tag + "/icon1", 1, 0, 0);
+                      CreateIcon(window, tag + "/icon2", 2, 0, 0);
+                    }});
   LayOutRow(window);
   return window;
 }
@@ -247,14 +252,17 @@ bool IsMailPreferences(HWND window) { return TagOf(window).ends_with("mailprefs"
 HWND OpenMailPreferences(const std::string& tag) {
   const Behaviour& b = Menus().behaviour;
   HWND window = CreateTopWindow(tag, "Mail Preferences", 300, 260);
-  for (int i = 1; i <= b.mailPrefsBoxes; ++i) {
-    const std::string boxTag = tag + "/box" + std::to_string(i);
-    HWND box = CreateTracked(boxTag, "_AOL_Checkbox", ("Choice " + std::to_string(i)).c_str(),
-                             kChildStyle | BS_AUTOCHECKBOX, 8, 4 + 24 * (i - 1), 200, 20, window);
-    const bool checked = i <= static_cast<int>(b.mailPrefsChecks.size()) && b.mailPrefsChecks[i - 1] == '1';
-    SendMessageA(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-  }
-  CreateIcon(window, tag + "/icon1", 1, 8, 4 + 24 * b.mailPrefsBoxes);
+  MakeInDrawnOrder({[&] {
+                      for (int i = 1; i <= b.mailPrefsBoxes; ++i) {
+                        const std::string boxTag = tag + "/box" + std::to_string(i);
+                        HWND box = CreateTracked(boxTag, "_AOL_Checkbox", ("Choice " + std::to_string(i)).c_str(),
+                                                 kChildStyle | BS_AUTOCHECKBOX, 8, 4 + 24 * (i - 1), 200, 20, window);
+                        const bool checked =
+                            i <= static_cast<int>(b.mailPrefsChecks.size()) && b.mailPrefsChecks[i - 1] == '1';
+                        SendMessageA(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+                      }
+                    },
+                    [&] { CreateIcon(window, tag + "/icon1", 1, 8, 4 + 24 * b.mailPrefsBoxes); }});
   return window;
 }
 
@@ -271,10 +279,14 @@ HWND OpenPreferences(const std::string& tag) {
   HWND window = OpenChild(tag, "Preferences");
   RememberChild(window, {&kPreferences, {}});
   Menus().prefsClicks = 0;
-  // The icons first: once its pages' statics are there, the window is complete.
-  for (int i = 1; i <= 4; ++i) CreateIcon(window, tag + "/icon" + std::to_string(i), i, 0, 0);
-  for (const char* page : {"General", "Mail", "Font", "Marketing"})
-    CreateTracked(tag + "/" + page, "_AOL_Static", page, kChildStyle, 0, 0, 10, 10, window);
+  // The icons first, unless the client builds slowly: then either may come first.
+  MakeInDrawnOrder({[&] {
+                      for (int i = 1; i <= 4; ++i) CreateIcon(window, tag + "/icon" + std::to_string(i), i, 0, 0);
+                    },
+                    [&] {
+                      for (const char* page : {"General", "Mail", "Font", "Marketing"})
+                        CreateTracked(tag + "/" + page, "_AOL_Static", page, kChildStyle, 0, 0, 10, 10, window);
+                    }});
   LayOutRow(window);
   return window;
 }
@@ -289,9 +301,11 @@ std::string Numbered(const char* name, int& opened) {
 void OpenParentalModal() {
   const std::string tag = Numbered("parental-modal", Menus().parentalModals);
   HWND window = CreateTopWindow(tag, "Parental Controls", 300, 120);
-  CreateTracked(tag + "/text", "_AOL_Static", Menus().behaviour.parentalText.c_str(), kChildStyle, 8, 8, 280, 40,
-                window);
-  CreateIcon(window, tag + "/icon1", 1, 8, 56);
+  MakeInDrawnOrder({[&] {
+                      CreateTracked(tag + "/text", "_AOL_Static", Menus().behaviour.parentalText.c_str(), kChildStyle,
+                                    8, 8, 280, 40, window);
+                    },
+                    [&] { CreateIcon(window, tag + "/icon1", 1, 8, 56); }});
 }
 
 void ParentalClicked(HWND, int number) {
@@ -305,9 +319,14 @@ void OpenParentalControls() {
   HWND window = OpenChild(tag, "Parental Controls");
   RememberChild(window, {&kParental, {}});
   Menus().parentalClicks = 0;
-  CreateTracked(tag + "/static", "_AOL_Static", "Parental Controls", kChildStyle, 0, 0, 10, 10, window);
-  CreateIcon(window, tag + "/icon1", 1, 0, 0);
-  CreateIcon(window, tag + "/icon2", 2, 0, 0);
+  MakeInDrawnOrder({[&] {
+                      CreateTracked(tag + "/static", "_AOL_Static", "Parental Controls", kChildStyle, 0, 0, 10, 10,
+                                    window);
+                    },
+                    [&] {
+                      CreateIcon(window, tag + "/icon1", 1, 0, 0);
+                      CreateIcon(window, tag + "/icon2", 2, 0, 0);
+                    }});
   LayOutRow(window);
 }
 

@@ -120,13 +120,11 @@ void Track(HWND window, const std::string& tag) {
 HWND CreateTracked(const std::string& tag, const char* className, const char* caption, DWORD style, int x, int y,
                    int w, int h, HWND parent, DWORD exStyle, LPVOID param) {
   const bool child = (style & WS_CHILD) != 0;
-  HWND window = CreateWindowExA(exStyle, className, caption, style, x, y, w, h,
-                                child ? ParentForNewChild(parent) : parent, nullptr, GetModuleHandleA(nullptr), param);
+  if (child) BeforeChildMade(parent);
+  HWND window = CreateWindowExA(exStyle, className, caption, style, x, y, w, h, parent, nullptr,
+                                GetModuleHandleA(nullptr), param);
   Track(window, tag);
-  if (child)
-    ChildMade(window, parent);
-  else
-    WindowOpened(window);
+  if (!child) WindowOpened(window);
   return window;
 }
 

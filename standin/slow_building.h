@@ -1,26 +1,33 @@
 // A client that builds each window it opens one child at a time, on request:
-//   option children-slowly ORDER   from now on (ORDER 0: no longer)
-// The children of every "AOL Child" and every top-level window that the client
-// opens are made at once, as the modules make them, but kept aside, out of
-// every search, and put into their window one by one, one every kSlowChildMs.
-// ORDER is "made" (the order they were made), "reversed" (the classes made
-// last come first) or a number that seeds a drawn order. The children of one
-// class always come in the order they were made (the client's icons are told
-// apart by their number), and the window's child order ends as it was made.
-// "reset" ends the mode.
+//   option children-slowly SEED    from now on (SEED 0: no longer)
+// Before it makes each child of an "AOL Child" or a top-level window opened
+// meanwhile, the client pauses, busy and answering nothing, for a time drawn
+// from SEED (kSlowChildMs on average): the window's children appear one by one,
+// in the order the client makes them, over about half a second for a window of
+// twenty. A client adds each child after those it made before (one that put a
+// child among them would renumber the icons, which are told apart by number),
+// so the children are never moved into place. A keyword then opens its window
+// once the client has answered the Enter that asked for it. "reset" ends it.
 #pragma once
 #include <windows.h>
+
+#include <functional>
+#include <vector>
 
 namespace standin {
 
 inline constexpr UINT kSlowChildMs = 25;
 
-// The window a new child of `parent` is made in: `parent` itself, or the place
-// aside when `parent` builds its children slowly.
-HWND ParentForNewChild(HWND parent);
-// Called once the child is made in the window ParentForNewChild gave.
-void ChildMade(HWND child, HWND parent);
-// A window the client opens: when the mode is on, its children come slowly.
+// Called by the client before it makes a child of `parent`: pauses when
+// `parent` builds slowly.
+void BeforeChildMade(HWND parent);
+// A window the client opens: while the mode is on, its children come slowly.
 void WindowOpened(HWND window);
+bool BuildsSlowly();
+
+// Makes a window's kinds of children, each group in its own order: the groups
+// in the order given, or, while the client builds slowly, in an order drawn
+// from the seed.
+void MakeInDrawnOrder(std::vector<std::function<void()>> groups);
 
 }  // namespace standin

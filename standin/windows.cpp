@@ -1,6 +1,7 @@
 #include "standin/windows.h"
 
 #include <cctype>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -78,12 +79,26 @@ LRESULT CALLBACK ToolbarProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 }
 
 WNDPROC g_keywordEditProc = nullptr;
+constexpr UINT kOpenTypedKeyword = WM_APP + 3;
+std::deque<std::string> g_typedKeywords;  // Enters answered, keywords not yet opened
 
-// The keyword box is the system's own edit control; Enter opens its keyword.
+// The keyword box is the system's own edit control; Enter opens its keyword (a
+// client that builds slowly opens it once it has answered the Enter).
 LRESULT CALLBACK KeywordEditProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   if (m == WM_CHAR && wp == 13) {
     const std::string typed = ravot::OwnWindowText<char>(w);
     SetWindowTextA(w, "");
+    if (BuildsSlowly()) {
+      g_typedKeywords.push_back(typed);
+      PostMessageA(w, kOpenTypedKeyword, 0, 0);
+    } else {
+      OpenKeyword(typed);
+    }
+    return 0;
+  }
+  if (m == kOpenTypedKeyword && !g_typedKeywords.empty()) {
+    const std::string typed = g_typedKeywords.front();
+    g_typedKeywords.pop_front();
     OpenKeyword(typed);
     return 0;
   }

@@ -1,7 +1,7 @@
 // Every operation that opens a window of the client and then works in it,
-// against a client that builds each window one child at a time, in a shuffled
-// order: an operation waits for every child it goes on to use, and does its
-// whole job.
+// against a client that builds each window one child at a time, with pauses and
+// an order of its kinds of children drawn from a seed: an operation waits for
+// every child it goes on to use, and does its whole job.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -90,11 +90,11 @@ class SlowWindows : public WithStandin {};
 TEST_F(SlowWindows, EveryOperationWaitsForAllOfItsWindow) {
   ravot::limits::ClientWindowLimit limit(5);
   for (const Case& c : kCases) {
-    for (const char* order : {"made", "reversed", "1", "2"}) {
-      SCOPED_TRACE(std::string(c.operation) + ", order " + order);
+    for (const char* seed : {"1", "2", "3", "4"}) {
+      SCOPED_TRACE(std::string(c.operation) + ", pauses " + seed);
       client.Reset();
       if (c.setUp) c.setUp(client);  // what is open before, built at once
-      client.Option("children-slowly", order);
+      client.Option("children-slowly", seed);
       EXPECT_TRUE(c.run(client));
     }
   }
