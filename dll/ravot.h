@@ -68,9 +68,9 @@
  * send limit for the client to handle it (RAVOT_SEND_LIMIT, 2 s, SetSendLimit),
  * after which the client counts as not answering. The wait for a toolbar
  * icon's popup menu lasts at most RAVOT_POPUP_MENU_LIMIT (2 s), during which
- * nothing else runs; when no menu has come by then, the call waits, as still,
- * until the client answers again (the send limit at most) and 1 s more, and
- * closes the menu that the client shows late. A limit reached ends the
+ * nothing else runs; when no menu has come by then, the call waits until the
+ * client answers again (the send limit at most) and 1 s more, your windows
+ * running meanwhile, and closes the menu that the client shows late. A limit reached ends the
  * operation: nothing further is sent and the answer is the "not found" one.
  *
  * A program that is closing goes free. While a WM_QUIT waits in the calling

@@ -409,10 +409,10 @@ void DrawEvent() {
       });
       break;
     case 9: {
-      static const char* const orders[] = {"made", "reversed", "7", "0", "0"};
-      const std::string order = Pick(orders);
-      Run({"option", "children-slowly", order == "7" ? Number(1 + Below(1000)) : order});
-      if (order != "0") Met("children-slowly");
+      // Slowly three times in five (a seed for the pauses), else no longer.
+      const bool slowly = Below(5) < 3;
+      Run({"option", "children-slowly", slowly ? Number(1 + Below(1000)) : "0"});
+      if (slowly) Met("children-slowly");
       break;
     }
     case 10:
