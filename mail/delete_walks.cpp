@@ -5,7 +5,7 @@
 // list has changed meanwhile it reads it again and goes on by the same rule.
 // After each press it makes sure that the mail went and no other; a press that
 // deleted nothing, or another mail, ends the walk. A list is walked as far as
-// limits::MostListItems().
+// limits::MostListItems(), and no further than its last mail.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -64,17 +64,16 @@ class ProgressCaption {
   std::wstring saved_;
 };
 
-// The first `count` mails of the list, or nothing when the client did not answer.
+// The first `count` mails of the list (as far as it has them), or nothing when
+// the client did not answer.
 std::optional<Items> ReadItems(HWND tree, int count, ProgressCaption& progress) {
   Items items;
-  for (int index = 0; index < count; ++index) {
-    YieldToWindows();
+  const bool answered = ReadListItems(tree, count, [&](int index, std::wstring item) {
     // Each mail read is compared with those before it.
     if (index > 0) progress.Show(0, index);
-    auto item = TryReadListItemTextAt(tree, index);
-    if (!item) return std::nullopt;
-    items.push_back(std::move(*item));
-  }
+    items.push_back(std::move(item));
+  });
+  if (!answered) return std::nullopt;
   return items;
 }
 

@@ -28,7 +28,8 @@ namespace ravot {
 // button, or another mail went in its place) ends the walk, and so does a list
 // found changed limits::kMailWalkRereads times in a row with no mail deleted in
 // between, a message the client does not answer, or a missing delete icon (then
-// nothing is sent). A walk takes at most limits::MostListItems() mails of a list.
+// nothing is sent). A walk takes at most limits::MostListItems() mails of a list,
+// and none beyond the last it has (a count that lied ends there).
 // Senders are compared in small letters, subjects and the duplicates' senders
 // exactly; a subject is compared without its NULs.
 
@@ -42,7 +43,7 @@ void OpenFirstTabMail(int index);
 void OpenSecondTabMail(int index);
 void OpenThirdTabMail(int index);
 // Appends the subject of each mail, in order, to the caller's list box (at
-// most limits::MostListItems() of them).
+// most limits::MostListItems() of them, and none beyond the list's last mail).
 void ListFirstTabSubjects(HWND listBox);
 void ListSecondTabSubjects(HWND listBox);
 void ListThirdTabSubjects(HWND listBox);

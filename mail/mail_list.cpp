@@ -34,15 +34,11 @@ void Open(HWND tree, int index) {
 }
 
 void ListSubjects(HWND tree, HWND listBox, bool withoutNuls) {
-  const int count = TryCountListItems(tree).value_or(0);
-  for (int index = 0; index < count; ++index) {
-    YieldToWindows();
-    const auto item = TryReadListItemTextAt(tree, index);
-    if (!item) return;
-    std::wstring subject = SplitMailItem(*item).subject;
+  ReadListItems(tree, TryCountListItems(tree).value_or(0), [&](int, std::wstring item) {
+    std::wstring subject = SplitMailItem(item).subject;
     if (withoutNuls) subject = SubjectWithoutNuls(std::move(subject));
     SendMessageW(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(subject.c_str()));
-  }
+  });
 }
 
 std::wstring ReadSender(HWND tree, int index) { return ReadFields(tree, index).sender; }

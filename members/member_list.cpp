@@ -76,11 +76,13 @@ void ScanRoomMembers(const MemberServices& services, const MemberVisitor& visit)
   const auto count = SendToClient(list, LB_GETCOUNT);
   if (!count) return;
   // The count is taken once: entries that come or go meanwhile are not noticed.
-  // A count beyond any room's (0x7FFFFFFF, say) ends the scan at the cap.
+  // A count beyond any room's (0x7FFFFFFF, say) ends the scan at the cap, or
+  // at the first entry the list answers it lacks (LB_ERR, never an address of
+  // a record), whichever comes first.
   const int entries = static_cast<int>(std::min<LRESULT>(*count, limits::MostListItems()));
   for (int i = 0; i < entries; ++i) {
     const auto item = SendToClient(list, LB_GETITEMDATA, static_cast<WPARAM>(i));
-    if (!item) return;
+    if (!item || *item == LB_ERR) return;
     const std::wstring name = ReadMemberName(services, process.get(), static_cast<uint32_t>(*item));
     if (visit(i, name) == ScanStep::Stop) return;
   }
