@@ -10,6 +10,19 @@ namespace soak {
 
 namespace {
 
+// What the window system itself sends the client's windows when the active
+// window or the focus changes on the desktop (a window of any program comes or
+// goes): never a message of the library's, so not counted as one.
+bool IsActivationMessage(unsigned m) {
+  switch (m) {
+    case WM_ACTIVATE: case WM_SETFOCUS: case WM_KILLFOCUS: case WM_ACTIVATEAPP: case WM_NCACTIVATE:
+    case WM_QUERYNEWPALETTE: case WM_PALETTECHANGED: case WM_IME_SETCONTEXT: case WM_IME_NOTIFY:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::vector<std::wstring> MailsFromHex(const std::string& list) {
   std::vector<std::wstring> mails;
   if (list.empty()) return mails;
@@ -109,8 +122,10 @@ ClientReport Client::Report() {
         std::string list;
         in >> list;
         if (!list.empty())
-          for (const std::string& hex : standin::SplitWords(list, ','))
-            report.received.push_back(static_cast<unsigned>(std::stoul(hex, nullptr, 16)));
+          for (const std::string& hex : standin::SplitWords(list, ',')) {
+            const auto m = static_cast<unsigned>(std::stoul(hex, nullptr, 16));
+            if (!IsActivationMessage(m)) report.received.push_back(m);
+          }
       }
     }
   } catch (const std::exception&) {

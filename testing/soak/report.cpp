@@ -56,12 +56,12 @@ void Report::Print(std::FILE* out) const {
   bool any = false;
   for (const auto& [name, n] : callsByOperation) {
     const auto gdi = gdiByOperation.find(name);
-    const auto next = nextHandleByOperation.find(name);
+    const auto handles = handlesByOperation.find(name);
     const long long g = gdi == gdiByOperation.end() ? 0 : gdi->second;
-    const long long h = next == nextHandleByOperation.end() ? 0 : next->second;
+    const long long h = handles == handlesByOperation.end() ? 0 : handles->second;
     if (g == 0 && h == 0) continue;
     any = true;
-    std::fprintf(out, "  %-32s %+6lld GDI objects, next handle %+lld\n", name.c_str(), g, h);
+    std::fprintf(out, "  %-32s %+6lld GDI objects, %+6lld open handles\n", name.c_str(), g, h);
   }
   if (!any) std::fprintf(out, "  nothing\n");
   std::fprintf(out, "violations: %zu\n", violations.size());

@@ -46,9 +46,8 @@ struct Report {
   Worst gap;       // the timer's largest gap in a call that does not wait for a popup menu
   Worst menuGap;   // the same in calls that do
   Counts start, end;
-  // What stayed after the calls of each operation: GDI objects, and how far
-  // the next handle moved (a handle left open moves it up).
-  std::map<std::string, long long> gdiByOperation, nextHandleByOperation;
+  // What stayed after the calls of each operation: GDI objects and open handles.
+  std::map<std::string, long long> gdiByOperation, handlesByOperation;
   unsigned warmUpCalls = 0;
   std::vector<std::string> violations;
 

@@ -116,6 +116,14 @@ std::string Hex(unsigned m) {
   return text;
 }
 
+// The first few messages, for the report.
+std::string Hexes(const std::vector<unsigned>& messages) {
+  constexpr size_t kShown = 8;
+  std::string text;
+  for (size_t i = 0; i < messages.size() && i < kShown; ++i) text += (i ? "," : "") + Hex(messages[i]);
+  return messages.size() > kShown ? text + ",..." : text;
+}
+
 Counts Count() {
   Counts c;
   c.nextHandle = NextHandle();
@@ -190,6 +198,7 @@ class Soak {
     report_.warmUpCalls = warmUp;
     if (warmUp == 0) report_.start = Count();
     decoy_.Take();
+    handles_ = CountHandles();
     for (unsigned n = 0; n < settings_.calls; ++n) {
       OneCall(settings_.firstCall + n);
       if (n + 1 == warmUp) report_.start = Count();
@@ -251,8 +260,14 @@ class Soak {
     const std::uintptr_t nextBefore = NextHandle();
     const Answer answer = c.entry->call(c.address, arguments);
     report_.gdiByOperation[c.entry->name] += CountGdiObjects() - gdiBefore;
-    report_.nextHandleByOperation[c.entry->name] +=
-        static_cast<long long>(NextHandle()) - static_cast<long long>(nextBefore);
+    // Counting the open handles costs a tenth of a second: they are counted
+    // again only when the lowest free slot moved, as a handle opened or closed
+    // moves it (mostly), and what changed is put down to the call.
+    if (NextHandle() != nextBefore) {
+      const int now = CountHandles();
+      report_.handlesByOperation[c.entry->name] += now - handles_;
+      handles_ = now;
+    }
     const ClientReport client = client_->Report();
     const CallRef at{number, arguments.Description()};
     ++report_.callsByOperation[c.entry->name];
@@ -308,7 +323,7 @@ class Soak {
         report_.Violation(at, "an invalid argument answered " + std::to_string(answer.value) + ", not 0");
       if (!client.received.empty())
         report_.Violation(at, "an invalid argument, yet " + std::to_string(client.received.size()) +
-                                  " messages reached the client (the first " + Hex(client.received.front()) + ")");
+                                  " messages reached the client: " + Hexes(client.received));
       return;
     }
     if (!a.SizeZero()) return;
@@ -357,6 +372,7 @@ class Soak {
   SetSendLimitProc setSendLimit_ = nullptr;
   ReadClientWindowLimitProc readClientWindowLimit_ = nullptr;
   ReadSendLimitProc readSendLimit_ = nullptr;
+  int handles_ = 0;  // the open handles when last counted
   std::set<HWND> seen_;
   std::deque<HWND> seenInOrder_;
 };
