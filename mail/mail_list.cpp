@@ -2,6 +2,7 @@
 #include "mail/mail_list.h"
 
 #include "client/client.h"
+#include "core/own_window_send.h"
 #include "mail/mail_items.h"
 
 namespace ravot::mail_list {
@@ -37,7 +38,7 @@ void ListSubjects(HWND tree, HWND listBox, bool withoutNuls) {
   ReadListItems(tree, TryCountListItems(tree).value_or(0), [&](int, std::wstring item) {
     std::wstring subject = SplitMailItem(item).subject;
     if (withoutNuls) subject = SubjectWithoutNuls(std::move(subject));
-    SendMessageW(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(subject.c_str()));
+    SendToOwnWindow(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(subject.c_str()));
   });
 }
 

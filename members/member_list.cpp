@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "client/client.h"
+#include "core/own_window_send.h"
 #include "members/member_scan.h"
 #include "members/members.h"
 
@@ -43,7 +44,7 @@ void AddNames(const MemberServices& services, HWND control, UINT addMessage, boo
   const std::wstring own = includeOwnName ? std::wstring() : services.ownScreenName();
   ScanRoomMembers(services, [&](int, const std::wstring& name) {
     if (includeOwnName || !IsOwnName(name, own))
-      SendMessageW(control, addMessage, 0, reinterpret_cast<LPARAM>(name.c_str()));
+      SendToOwnWindow(control, addMessage, 0, reinterpret_cast<LPARAM>(name.c_str()));
     return ScanStep::Next;
   });
 }
@@ -51,9 +52,9 @@ void AddNames(const MemberServices& services, HWND control, UINT addMessage, boo
 // The combo box shows its first item: in its edit field, or as its selection
 // when it has no edit field.
 void ShowFirstItem(HWND comboBox) {
-  if (SendMessageW(comboBox, CB_GETCOUNT, 0, 0) < 1) return;
+  if (SendToOwnWindow(comboBox, CB_GETCOUNT) < 1) return;
   if ((GetWindowLongW(comboBox, GWL_STYLE) & 3) == CBS_DROPDOWNLIST)
-    SendMessageW(comboBox, CB_SETCURSEL, 0, 0);
+    SendToOwnWindow(comboBox, CB_SETCURSEL);
   else
     SetWindowTextW(comboBox, OwnListItemText(comboBox, 0, CB_GETLBTEXTLEN, CB_GETLBTEXT).c_str());
 }

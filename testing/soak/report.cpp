@@ -50,6 +50,17 @@ void Report::Print(std::FILE* out) const {
   }
   std::fprintf(out, "handles: %d after the first %u calls (next handle 0x%llX), %d at the end (next handle 0x%llX)\n",
                start.handles, warmUpCalls, start.nextHandle, end.handles, end.nextHandle);
+  std::string types;
+  std::map<std::string, int> all = start.handlesByType;
+  for (const auto& [type, n] : end.handlesByType) all.emplace(type, 0);
+  for (const auto& [type, n] : all) {
+    const auto before = start.handlesByType.find(type), after = end.handlesByType.find(type);
+    const int a = before == start.handlesByType.end() ? 0 : before->second;
+    const int b = after == end.handlesByType.end() ? 0 : after->second;
+    types += " " + type + " " + std::to_string(a) + (a == b ? "" : " to " + std::to_string(b)) + ",";
+  }
+  if (!types.empty()) types.pop_back();
+  std::fprintf(out, "handles by type:%s\n", types.c_str());
   std::fprintf(out, "GDI objects: %d after the first %u calls, %d at the end\n", start.gdiObjects, warmUpCalls,
                end.gdiObjects);
   std::fprintf(out, "what stayed after the calls of an operation (where it is not nothing):\n");

@@ -32,6 +32,7 @@ struct Worst {
 struct Counts {
   int handles = 0, gdiObjects = 0;
   unsigned long long nextHandle = 0;
+  std::map<std::string, int> handlesByType;
 };
 
 struct Report {

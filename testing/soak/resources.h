@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 namespace soak {
 
@@ -11,6 +13,9 @@ namespace soak {
 // flags, which only an open handle has. The bound lies well above the lowest
 // free slot (NextHandle), where the system puts each new handle.
 int CountHandles();
+// The same handles by the type of their object ("Event", "Thread", "File",
+// ...; "?" where the system does not tell), so that a report says what grew.
+std::map<std::string, int> CountHandlesByType();
 // The value of the next new handle: the lowest free slot, which a handle left
 // open pushes up.
 std::uintptr_t NextHandle();

@@ -25,6 +25,7 @@
 #include <stdexcept>
 
 #include "core/clock.h"
+#include "core/wait.h"
 #include "dll/ravot.h"
 #include "standin/chaos.h"
 #include "testing/driver.h"
@@ -55,6 +56,7 @@ constexpr unsigned kMostWarmUpCalls = 200;
 // Handles and GDI objects that may come and go with the system's own doings
 // (a thread of its sound services, a cache) without being held by a call.
 constexpr int kCountSlack = 8;
+constexpr double kSoundSettleSeconds = 1.0;
 constexpr size_t kGoneWindowsKept = 256;
 // The header's wording of the one function that acts on the client for its
 // text: its size 0 answers the maximum and does nothing.
@@ -128,6 +130,7 @@ Counts Count() {
   Counts c;
   c.nextHandle = NextHandle();
   c.handles = CountHandles();
+  c.handlesByType = CountHandlesByType();
   c.gdiObjects = CountGdiObjects();
   return c;
 }
@@ -197,6 +200,7 @@ class Soak {
     const unsigned warmUp = std::min(kMostWarmUpCalls, settings_.calls / 5);
     report_.warmUpCalls = warmUp;
     if (warmUp == 0) report_.start = Count();
+    LoadSoundServices();
     decoy_.Take();
     handles_ = CountHandles();
     for (unsigned n = 0; n < settings_.calls; ++n) {
@@ -224,6 +228,20 @@ class Soak {
   }
 
  private:
+  // The first sound played loads the system's audio driver, which keeps its
+  // threads, events and registry keys for the rest of the process: a soak whose
+  // warm-up drew no sound call would count them as grown. So the library plays
+  // the soak's wave file once, both ways, before anything is counted.
+  void LoadSoundServices() {
+    using PathProc = void(__stdcall*)(const wchar_t*);
+    const std::wstring sound = folder_.Sound();
+    for (const char* name : {"StartSoundFile", "StartMediaFile", "HaltMediaFile"})
+      if (const auto call = library_.Get<PathProc>(name)) call(sound.c_str());
+    // The wave lasts a tenth of a second; the thread that plays it has loaded
+    // the driver well within a second.
+    ravot::WaitSeconds(kSoundSettleSeconds);
+  }
+
   World TheWorld(const Client::Sizes& sizes) {
     World world;
     world.clientWindows = client_->Windows();

@@ -16,6 +16,8 @@ class TempFolder {
 
   // Paths of files in it, existing or not, of each kind the library reads or writes.
   const std::vector<std::wstring>& Files() const { return files_; }
+  // The wave file among them.
+  std::wstring Sound() const { return folder_ / L"sound.wav"; }
   // Paths that are no file's: into a folder that does not exist, with
   // wildcards, the folder itself, longer than a path can be, with a double
   // quote, with a character that Windows-1252 lacks.
