@@ -5,6 +5,9 @@ namespace soak {
 void Report::Violation(const CallRef& at, const std::string& what) {
   violations.push_back("seed " + std::to_string(seed) + " call " + std::to_string(at.number) + " " + at.call + ": " +
                        what);
+  // Told at once as well, so that a long soak shows what it found while it runs.
+  std::fprintf(stderr, "violation: %s\n", violations.back().c_str());
+  std::fflush(stderr);
 }
 
 namespace {
