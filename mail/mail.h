@@ -21,9 +21,11 @@ namespace ravot {
 //
 // The deleting walks read the first page's list once, decide from what they
 // read, and delete from the top down; before each press of the delete icon they
-// read the mail at that index again and, when the list has changed meanwhile (a
-// mail arrived, the user deleted one), read it all again and go on by the same
-// rule, so that no mail is deleted that the rule does not pick. A press after
+// select the mail, then read the list's count and the mail at that index again
+// (the selection stays with its mail whatever comes or goes above it after that)
+// and, when the list has changed meanwhile (a mail arrived, the user deleted
+// one), read it all again and go on by the same rule, so that no mail is
+// deleted that the rule does not pick. A press after
 // which the mail is still there (the client asked first, or the icon is another
 // button, or another mail went in its place) ends the walk, and so does a list
 // found changed limits::kMailWalkRereads times in a row with no mail deleted in

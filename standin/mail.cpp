@@ -190,7 +190,7 @@ std::string DeletionLog() {
   for (const Deletion& d : mail.deletions) {
     std::string before;
     for (const std::string& m : d.before) before += (before.empty() ? "" : ",") + Hex(m);
-    out += d.tag + "\t" + std::to_string(d.index) + "\t" + before + "\n";
+    out += d.tag + "\t" + std::to_string(d.index) + "\t" + std::to_string(d.before.size()) + "\t" + before + "\n";
   }
   if (mail.deletionsLost) out += "lost\t" + std::to_string(mail.deletionsLost) + "\n";
   mail.deletions.clear();

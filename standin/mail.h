@@ -28,9 +28,11 @@
 //   dropmail TREE INDEX              the user deletes the mail at INDEX (no icon)
 //   deletions                        the deletion log since it was last asked: each
 //                                    press of a delete icon that deleted a mail, a
-//                                    line each: the list's tag, the index deleted and
-//                                    the list as it was at that press (each mail in
-//                                    hexadecimal, separated by commas); the latest
+//                                    line each: the list's tag, the index deleted,
+//                                    the number of mails and the list as it was at
+//                                    that press (each mail in hexadecimal, separated
+//                                    by commas: a list of one empty mail is an
+//                                    empty field, as one of none); the latest
 //                                    64 only, and "lost N" for those let go
 //   mailarrives N HEX [presses|reads] [again]
 //                                    after the N-th press of a delete icon from

@@ -57,8 +57,9 @@ class Walks : public maillists::MailLists {
 };
 
 // Whether it arrives with a press (the walk sees the list changed after it) or
-// just after the walk read the list (it sees it before its first press), the
-// new mail stays and every mail the rule picks goes; the others stay.
+// just after the walk read the list (it sees it before its first press), or
+// just after it selected the mail to delete and saw it in its place, the new
+// mail stays and every mail the rule picks goes; the others stay.
 TEST_F(Walks, AMailArrivingAtTheTopInTheMiddleOfAWalkIsLeftAndTheRuleStillHolds) {
   struct When {
     const char* name;
@@ -67,7 +68,9 @@ TEST_F(Walks, AMailArrivingAtTheTopInTheMiddleOfAWalkIsLeftAndTheRuleStillHolds)
   };
   for (const Walk& w : kWalks) {
     for (const When& when : {When{"with the first press", 1, "presses"},
-                             When{"after the list was read", static_cast<int>(w.mails.size()), "reads"}}) {
+                             When{"after the list was read", static_cast<int>(w.mails.size()), "reads"},
+                             When{"once the mail to delete was selected and seen in its place",
+                                  static_cast<int>(w.mails.size()) + 1, "reads"}}) {
       SCOPED_TRACE(std::string(w.name) + ", " + when.name);
       Prepare(w);
       client.Command({"mailarrives", std::to_string(when.after), standin::Hex(w.arriving), when.counted});
@@ -138,9 +141,10 @@ TEST_F(Walks, AListThatKeepsChangingEndsTheWalkAtTheLimitInARow) {
   client.Command({"mailarrives", "1", standin::Hex(Mail("C", "new")), "reads", "again"});
   ravot::DeleteMailNotFromSender(L"a");
   EXPECT_EQ(Presses("mailbox/icon7"), 0u);
-  // The first reading of the list, and one after each change but the last.
+  // The first reading of the list, one after each change but the last, and
+  // the look before each press that found it changed.
   EXPECT_EQ(client.Record("mailbox/tree1", {LB_GETCOUNT}).size(),
-            static_cast<size_t>(1 + ravot::limits::kMailWalkRereads - 1));
+            static_cast<size_t>(1 + ravot::limits::kMailWalkRereads - 1 + ravot::limits::kMailWalkRereads));
 }
 
 // A list whose count is no count (0x7FFFFFFF) is walked as far as its last

@@ -23,11 +23,14 @@ bool IsActivationMessage(unsigned m) {
   }
 }
 
-std::vector<std::wstring> MailsFromHex(const std::string& list) {
+// The list of a deletion: `count` mails in hexadecimal, separated by commas
+// (one empty mail is an empty field, as none is).
+std::vector<std::wstring> MailsFromHex(int count, const std::string& list) {
   std::vector<std::wstring> mails;
-  if (list.empty()) return mails;
+  if (count == 0) return mails;
   for (const std::string& hex : standin::SplitWords(list, ','))
     mails.push_back(ravot::FromWindows1252(standin::Unhex(hex)));
+  if (mails.empty()) mails.emplace_back();
   return mails;
 }
 
@@ -111,8 +114,9 @@ ClientReport Client::Report() {
         const auto fields = standin::SplitWords(line.substr(8));
         if (fields.size() >= 2 && fields[0] == "lost") {
           report.deletionsLost += std::stoi(fields[1]);
-        } else if (fields.size() >= 2) {
-          report.deletions.push_back({fields[0], std::stoi(fields[1]), MailsFromHex(fields.size() > 2 ? fields[2] : "")});
+        } else if (fields.size() >= 3) {
+          report.deletions.push_back(
+              {fields[0], std::stoi(fields[1]), MailsFromHex(std::stoi(fields[2]), fields.size() > 3 ? fields[3] : "")});
         }
       } else if (word == "changed") {
         std::string tree;
