@@ -203,6 +203,9 @@ void DeletePressed(HWND icon) {
   MailState& mail = Mail();
   HWND list = static_cast<HWND>(GetPropA(icon, kDeletesFrom));
   ++mail.presses;
+  // A list destroyed meanwhile (its icon may outlive it) has nothing to delete,
+  // and nothing to log: a message to it would answer 0, an index.
+  if (!IsWindow(list)) return;
   switch (mail.onDelete) {
     case DeleteBehaviour::Deletes:
       if (const LRESULT selected = SendMessageA(list, LB_GETCURSEL, 0, 0); selected >= 0) {
