@@ -21,7 +21,7 @@ HWND LocateChatRoom() { return FindClientChild(IsChatRoom); }
 
 void PostChatLine(const std::wstring& text) {
   HWND room = LocateChatRoom();
-  HWND input = FindNextChild(room, FindChild(room, "RICHCNTL"), "RICHCNTL");
+  HWND input = FindNthChild(room, "RICHCNTL", 2);
   TryTypeIntoWindow(input, text, {13});
 }
 

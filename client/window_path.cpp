@@ -61,6 +61,16 @@ HWND FindClientMdiArea() { return FindChild(FindClientFrame(), "MDIClient"); }
 
 HWND FindClientToolbar() { return FindChild(FindChild(FindClientFrame(), "AOL Toolbar"), "_AOL_Toolbar"); }
 
+HWND FindCaptionedClientChild(const std::wstring& caption) {
+  return FindChild(FindClientMdiArea(), "AOL Child", caption);
+}
+
 HWND LocateClientMessageBox() { return FindVisibleTopWindow("#32770", L"America Online"); }
+
+HWND FindClientBoxButton(HWND box, const std::wstring& caption) { return FindChild(box, "Button", caption); }
+
+HWND FindClientBoxButton(HWND box) { return FindChild(box, "Button"); }
+
+HWND FindClientBoxText(HWND box) { return FindNthChild(box, "Static", 2); }
 
 }  // namespace ravot

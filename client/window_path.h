@@ -51,9 +51,21 @@ HWND FindClientChild(Test&& test) {
   return nullptr;
 }
 
+// The front-most of the client's windows captioned exactly `caption`; 0 when none is.
+HWND FindCaptionedClientChild(const std::wstring& caption);
+
 // The client's message box, a "#32770" captioned "America Online", once it is
 // shown: while the system builds a box it may create buttons that it destroys
 // again, so a box is taken only when it is complete.
 HWND LocateClientMessageBox();
+// A button of such a box: the one captioned `caption` ("OK", "&No"), or the
+// first whatever its caption; 0 when the box is 0 or has no such button. A
+// button is pressed with TryPressSpaceKey (client.h): the press is sent, so the
+// client has taken it before the next step, and a press whose box closed in
+// answer to it counts as done.
+HWND FindClientBoxButton(HWND box, const std::wstring& caption);
+HWND FindClientBoxButton(HWND box);
+// The box's text: its second "Static" child (the first is its icon).
+HWND FindClientBoxText(HWND box);
 
 }  // namespace ravot

@@ -95,15 +95,24 @@ void SleepUntilInput(double seconds) {
   MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
-bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSeconds) {
-  const double start = MonotonicSeconds();
+bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSeconds, Yielding yielding) {
+  const Deadline deadline(limitSeconds);
+  if (yielding == Yielding::Never) {
+    for (;;) {
+      if (QuitPending()) return false;
+      if (ready(context)) return true;
+      const double left = deadline.Left();
+      if (!(left > 0)) return false;
+      Sleep(SleepSliceMilliseconds(left < limits::kPollSeconds ? left : limits::kPollSeconds));
+    }
+  }
   WindowEvents events;
   double poll = limits::kPollSeconds;
   for (;;) {
     YieldToWindows();
     if (g_quitLeftInQueue) return false;  // the program is closing: as at the limit
     if (ready(context)) return true;
-    const double left = limitSeconds - (MonotonicSeconds() - start);
+    const double left = deadline.Left();
     if (!(left > 0)) return false;
     SleepUntilInput(left < poll ? left : poll);
     poll = poll * limits::kPollGrowth < limits::kLongestPollSeconds ? poll * limits::kPollGrowth
@@ -111,15 +120,24 @@ bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSec
   }
 }
 
+bool wait_detail::RepeatUntil(bool (*pass)(void*), void* context, double limitSeconds) {
+  const Deadline deadline(limitSeconds);
+  for (;;) {
+    YieldToWindows();
+    if (g_quitLeftInQueue) return false;
+    if (pass(context)) return true;
+    if (deadline.Over()) return false;
+  }
+}
+
 void WaitSeconds(double seconds) {
   if (!(seconds > 0)) return;
-  const double start = MonotonicSeconds();
+  const Deadline deadline(seconds);
   for (;;) {
-    const double left = seconds - (MonotonicSeconds() - start);
-    if (!(left > 0)) return;
+    if (deadline.Over()) return;
     YieldToWindows();
     if (g_quitLeftInQueue) return;
-    SleepUntilInput(seconds - (MonotonicSeconds() - start));
+    SleepUntilInput(deadline.Left());
   }
 }
 

@@ -53,9 +53,41 @@ void SleepUntilInput(double seconds);
 // and NaN, and at most limits::kLongestSleepSeconds.
 DWORD SleepSliceMilliseconds(double seconds);
 
+// A time limit that runs from the moment it is made, on the one clock: how
+// much of it is left, and whether it is over. A limit that is NaN or not
+// positive is over at once; an infinite one never ends.
+class Deadline {
+ public:
+  explicit Deadline(double limitSeconds = limits::ClientWindowSeconds())
+      : start_(MonotonicSeconds()), limit_(limitSeconds) {}
+  // The seconds left: 0 or less once the limit has passed (NaN for a NaN limit).
+  double Left() const { return limit_ - (MonotonicSeconds() - start_); }
+  bool Over() const { return !(Left() > 0); }
+
+ private:
+  double start_;
+  double limit_;
+};
+
+// How a wait passes the time between two checks. Each pass yields to the
+// program's windows, except in the wait for a popup menu of the client: while
+// the client's menu opens, the program's windows wait with it, so that wait
+// only sleeps a poll interval between looks, dispatching nothing, and has a
+// short limit of its own (limits::kPopupMenuSeconds).
+enum class Yielding { EachPass, Never };
+
 namespace wait_detail {
-bool WaitUntil(bool (*ready)(void* context), void* context, double limitSeconds);
+bool WaitUntil(bool (*ready)(void* context), void* context, double limitSeconds, Yielding yielding);
+bool RepeatUntil(bool (*pass)(void* context), void* context, double limitSeconds);
+template <class Callable>
+bool Call(void* callable) {
+  return static_cast<bool>((*static_cast<Callable*>(callable))());
 }
+template <class Callable>
+void* Context(Callable& callable) {
+  return const_cast<void*>(static_cast<const void*>(&callable));
+}
+}  // namespace wait_detail
 
 // Waits for `ready()` to hold: each pass yields, then checks. Gives up after
 // `limitSeconds` and returns false (at once for a limit that is NaN or not
@@ -65,12 +97,26 @@ bool WaitUntil(bool (*ready)(void* context), void* context, double limitSeconds)
 // the next poll (limits::kPollSeconds, growing). The window events: a wait
 // wakes as soon as a program creates a window (and, where the system reports
 // them across processes, shows, renames or destroys one); each wait listens for
-// them while it lasts.
+// them while it lasts. With Yielding::Never a pass checks without yielding and
+// sleeps limits::kPollSeconds between checks; a closing program (QuitPending)
+// ends that wait too.
 template <class Ready>
-bool WaitFor(Ready&& ready, double limitSeconds = limits::ClientWindowSeconds()) {
+bool WaitFor(Ready&& ready, double limitSeconds = limits::ClientWindowSeconds(),
+             Yielding yielding = Yielding::EachPass) {
   using Callable = std::remove_reference_t<Ready>;
-  return wait_detail::WaitUntil([](void* c) { return static_cast<bool>((*static_cast<Callable*>(c))()); },
-                                const_cast<void*>(static_cast<const void*>(&ready)), limitSeconds);
+  return wait_detail::WaitUntil(wait_detail::Call<Callable>, wait_detail::Context(ready), limitSeconds, yielding);
+}
+
+// The wait of a loop that acts and pauses inside each pass (a click, a pause
+// for the client to answer it, a look), and so has no sleep between passes of
+// its own: each pass yields, then runs `pass`. True as soon as a pass returns
+// true; false once `limitSeconds` have passed at the end of a pass (so one
+// pass always runs), and false, without running the pass, at a yield that
+// finds a WM_QUIT.
+template <class Pass>
+bool RepeatPasses(Pass&& pass, double limitSeconds = limits::ClientWindowSeconds()) {
+  using Callable = std::remove_reference_t<Pass>;
+  return wait_detail::RepeatUntil(wait_detail::Call<Callable>, wait_detail::Context(pass), limitSeconds);
 }
 
 // Waits the given time while the program's windows stay responsive. A duration

@@ -3,7 +3,6 @@
 #include "client/client.h"
 #include "im/im.h"
 #include "mail/mail.h"
-#include "mail/writing_windows.h"
 #include "text/lower_case.h"
 
 namespace ravot {
@@ -42,7 +41,7 @@ std::wstring ReadLastImMessage() {
 
 void SendImReply(const std::wstring& text) {
   HWND window = LocateImWindow();
-  HWND replyBox = FindNextChild(window, FindChild(window, "RICHCNTL"), "RICHCNTL");
+  HWND replyBox = FindNthChild(window, "RICHCNTL", 2);
   HWND send = FindNthChild(window, "_AOL_Icon", kReplyIcon);
   if (!replyBox || !send) return;
   if (!TryWriteWindowText(replyBox, text)) return;
@@ -75,7 +74,7 @@ bool CheckScreenNameAlive(const std::wstring& screenName) {
   YieldToWindows();
   HWND no = nullptr;
   if (!WaitFor([&] {
-        no = FindChild(questions.Find(), "Button", L"&No");
+        no = FindClientBoxButton(questions.Find(), L"&No");
         return no != nullptr;
       }))
     return false;

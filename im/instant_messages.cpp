@@ -47,11 +47,14 @@ void SendInstantMessage(const std::wstring& screenName, const std::wstring& mess
   // The window closes when the message went out; a new message box means refusal.
   HWND button = nullptr;
   if (!WaitFor([&] {
-        button = FindChild(boxes.Find(), "Button");
+        button = FindClientBoxButton(boxes.Find());
         return button || !IsWindow(im.window);
       }))
     return;
   if (!button) return;
+  // The one posted press of a box's button (every other is sent): after a
+  // refusal the operation waits for nothing and reports nothing, and the
+  // window's close, posted too, reaches the client behind the press.
   PostToClient(button, WM_KEYDOWN, VK_SPACE);
   PostToClient(button, WM_KEYUP, VK_SPACE);
   PostCloseWindow(im.window);
@@ -68,7 +71,7 @@ bool CheckScreenNameOnline(const std::wstring& screenName) {
   HWND box = nullptr, ok = nullptr;
   if (!WaitFor([&] {
         box = boxes.Find();
-        ok = FindChild(box, "Button", L"OK");
+        ok = FindClientBoxButton(box, L"OK");
         return box && ok;
       }))
     return false;
@@ -76,7 +79,7 @@ bool CheckScreenNameOnline(const std::wstring& screenName) {
   // A text that did not come (no answer) is empty, so it is never taken.
   std::wstring answer;
   if (!WaitFor([&] {
-        HWND text = FindNextChild(box, FindChild(box, "Static"), "Static");
+        HWND text = FindClientBoxText(box);
         answer = ReadWindowText(text);
         return text && answer.size() >= 16;
       }))

@@ -90,7 +90,7 @@ void CloseMailWindows() {
   // closed to go, so no window is asked twice; a window the client keeps open
   // (it may ask whether to save a started mail) ends the operation at the
   // client-window limit.
-  const double start = MonotonicSeconds();
+  const Deadline deadline;
   for (;;) {
     YieldToWindows();
     HWND composer = LocateMailComposer();
@@ -100,8 +100,7 @@ void CloseMailWindows() {
     YieldToWindows();
     PostCloseWindow(read);
     YieldToWindows();
-    const double left = limits::ClientWindowSeconds() - (MonotonicSeconds() - start);
-    if (!WaitFor([&] { return !IsWindow(composer) && !IsWindow(read); }, left)) return;
+    if (!WaitFor([&] { return !IsWindow(composer) && !IsWindow(read); }, deadline.Left())) return;
   }
 }
 

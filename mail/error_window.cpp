@@ -1,18 +1,20 @@
 // The client's Error window: the recipients it refused for a mail, one line
 // each under two heading lines.
+#include "client/client.h"
 #include "mail/mail.h"
-#include "mail/writing_windows.h"
 #include "text/lines.h"
 
 namespace ravot {
 
 namespace {
 
+constexpr wchar_t kErrorCaption[] = L"Error";
 constexpr int kHeadingLines = 2;
 
-// The Error window's text; empty when no Error window is open.
+// The Error window's text; empty when no Error window is open (the front-most
+// one is read).
 std::wstring ReadErrorText() {
-  return ReadWindowText(mail_writing::FindErrorView(mail_writing::FindErrorWindow(FindClientMdiArea())));
+  return ReadWindowText(mail_writing::FindErrorView(FindCaptionedClientChild(kErrorCaption)));
 }
 
 // Refused recipients listed in a text; a text with no line past the headings
@@ -23,6 +25,10 @@ int CountListed(const std::wstring& text) {
 }
 
 }  // namespace
+
+WindowFinder mail_writing::ErrorWindows() { return ClientChildrenCaptioned(kErrorCaption); }
+
+HWND mail_writing::FindErrorView(HWND errorWindow) { return FindChild(errorWindow, "_AOL_View"); }
 
 int CountMailErrors() { return CountListed(ReadErrorText()); }
 

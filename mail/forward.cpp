@@ -34,18 +34,16 @@ bool StillThere(HWND composer) { return IsWindow(composer) && mail_writing::IsMa
 // pressed: the user's own drafts are compose windows too.
 bool PressSendUntilGone(HWND composer) {
   const OpenedWindow errors(mail_writing::ErrorWindows());
-  const double start = MonotonicSeconds();
-  bool refused = false;
+  int presses = 0;
   bool there = true;
-  for (int pass = 0; !refused && there; ++pass) {
-    if (pass == limits::kMailSendPresses || MonotonicSeconds() - start >= limits::ClientWindowSeconds()) return false;
-    YieldToWindows();
-    refused = errors.Find() != nullptr;
+  const bool ended = RepeatPasses([&] {
+    const bool refused = errors.Find() != nullptr;
     there = StillThere(composer);
-    if (there && !TryClickWindow(FindNthChild(composer, "_AOL_Icon", kSendForwardIcon))) return false;
+    if (there && !TryClickWindow(FindNthChild(composer, "_AOL_Icon", kSendForwardIcon))) return true;
     WaitSeconds(1.0);
-  }
-  return !there;
+    return refused || !there || ++presses == limits::kMailSendPresses;
+  });
+  return ended && !there;
 }
 
 }  // namespace

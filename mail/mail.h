@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "client/opened_window.h"
+
 namespace ravot {
 
 // ---- The mailbox and its tab pages --------------------------------------------
@@ -127,5 +129,23 @@ int CountMailErrors();
 // space and hyphen that follow it. Empty for a line not listed, or one whose
 // first hyphen is missing or among its first two characters.
 std::wstring ReadMailErrorName(int lineNumber);
+
+// ---- For the library's other operations ------------------------------------------
+// What an operation elsewhere that sends a mail of its own needs: the window
+// its mail was written in, and the Error window that mail brings.
+namespace mail_writing {
+
+// SendMail, telling which window it wrote the mail in: the Write Mail window
+// that its own click opened, once Send was pressed there; 0 when it did not
+// get so far.
+HWND SendMailFromNewWindow(const std::wstring& recipients, const std::wstring& subject, const std::wstring& message);
+// The client's Error windows (each "AOL Child" captioned "Error"), for an
+// operation that takes only the one its own mail made.
+WindowFinder ErrorWindows();
+// The Error window's list of refused recipients: two heading lines, then one
+// line for each recipient ("name - reason").
+HWND FindErrorView(HWND errorWindow);
+
+}  // namespace mail_writing
 
 }  // namespace ravot

@@ -27,12 +27,7 @@ mail_list::MailList FirstTab() {
 
 }  // namespace
 
-HWND LocateMailbox() {
-  HWND mdi = FindClientMdiArea();
-  for (HWND child = FindChild(mdi, "AOL Child"); child; child = FindNextChild(mdi, child, "AOL Child"))
-    if (IsMailbox(child)) return child;
-  return nullptr;
-}
+HWND LocateMailbox() { return FindClientChild(IsMailbox); }
 
 int CountFirstTabMail() { return mail_list::Count(TabTree(1)); }
 int CountSecondTabMail() { return mail_list::Count(TabTree(2)); }

@@ -12,7 +12,7 @@ constexpr int kSavedMailDeleteIcon = 4;
 constexpr mail_list::ProgressWords kProgressWords{L"Checking #", L" with #"};
 
 // Found by its whole caption; a window captioned with more is another window.
-HWND SavedMailWindow() { return FindChild(FindChild(FindClientFrame(), "MDICLIENT"), "AOL Child", kSavedMailCaption); }
+HWND SavedMailWindow() { return FindCaptionedClientChild(kSavedMailCaption); }
 
 HWND SavedMailTree() { return FindChild(SavedMailWindow(), "_AOL_Tree"); }
 

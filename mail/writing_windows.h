@@ -1,28 +1,22 @@
-// The windows of mail writing, for this library and for the operations
-// elsewhere that send mail through it: where they are, what a compose window
-// holds, and the one test of whether the client has finished building one.
+// The windows of mail writing, inside the mail library: where they are, what a
+// compose window holds, and the one test of whether the client has finished
+// building one. Operations elsewhere reach mail writing through mail/mail.h
+// alone: only this folder's own sources are built with RAVOT_MAIL_INSIDE.
 #pragma once
+#ifndef RAVOT_MAIL_INSIDE
+#error "mail/writing_windows.h belongs to the mail library; include mail/mail.h"
+#endif
 #include <windows.h>
 
 #include <functional>
 #include <string>
 
 #include "client/client.h"
+#include "mail/mail.h"
 
 namespace ravot::mail_writing {
 
 inline constexpr wchar_t kWriteMailCaption[] = L"Write Mail";
-inline constexpr wchar_t kErrorCaption[] = L"Error";
-
-// The front-most "Error" window under the client's window area; 0 when none
-// is open.
-inline HWND FindErrorWindow(HWND mdi) { return FindChild(mdi, "AOL Child", kErrorCaption); }
-// The client's Error windows, for an operation that takes only the one its own
-// mail made.
-inline WindowFinder ErrorWindows() { return ClientChildrenCaptioned(kErrorCaption); }
-// The Error window's list of refused recipients: two heading lines, then one
-// line for each recipient ("name - reason").
-inline HWND FindErrorView(HWND errorWindow) { return FindChild(errorWindow, "_AOL_View"); }
 
 // The controls of a compose window that writing and forwarding use.
 struct ComposeWindow {
@@ -51,10 +45,5 @@ bool WriteThenYield(HWND field, const std::wstring& text);
 // Waits until `find` gives a compose window that is ready; all 0 when none is
 // ready within the client-window limit.
 ComposeWindow WaitForReadyComposer(const std::function<HWND()>& find);
-
-// SendMail, telling which window it wrote the mail in: the Write Mail window
-// that its own click opened, once Send was pressed there; 0 when it did not
-// get so far.
-HWND SendMailFromNewWindow(const std::wstring& recipients, const std::wstring& subject, const std::wstring& message);
 
 }  // namespace ravot::mail_writing

@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::wstring_view kWelcome = L"Welcome, ";
 
-HWND FindMemberList() { return FindChild(LocateChatRoom(), "_AOL_Listbox"); }
-
 // Reads exactly `size` bytes at a 32-bit address of the client's; a read that
 // fails, or copies less, leaves the buffer all zero bytes.
 void ReadClientBytes(const MemberServices& services, HANDLE process, uint32_t address, void* buffer, size_t size) {
@@ -60,6 +58,8 @@ void ShowFirstItem(HWND comboBox) {
 }
 
 }  // namespace
+
+HWND FindMemberList() { return FindChild(LocateChatRoom(), "_AOL_Listbox"); }
 
 const MemberServices& SystemMemberServices() {
   static const MemberServices services{OpenProcess, ReadProcessMemory, ReadUserScreenName};

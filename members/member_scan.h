@@ -22,6 +22,10 @@ struct MemberServices {
 
 const MemberServices& SystemMemberServices();
 
+// The member list of the front-most chat room: its first "_AOL_Listbox"; 0
+// without a chat room.
+HWND FindMemberList();
+
 // The layout read in the client's memory: the member item record holds the
 // address of the member name record at this offset; the name record holds the
 // name at this offset. Only these 4 and 16 bytes are read.

@@ -27,11 +27,9 @@ bool IsMemberWindow(HWND candidate) {
 // within limits::kCheckBoxClicks clicks and the client-window limit, or the
 // client stopped answering.
 bool ClickUntilChecked(HWND box) {
-  const double limit = limits::ClientWindowSeconds();
-  const double start = MonotonicSeconds();
+  const Deadline deadline;
   for (int clicks = 0;; ++clicks) {
-    const double left = limit - (MonotonicSeconds() - start);
-    const double settle = clicks == 0 ? 0 : std::min(limits::kCheckBoxSettleSeconds, left);
+    const double settle = clicks == 0 ? 0 : std::min(limits::kCheckBoxSettleSeconds, deadline.Left());
     std::optional<LRESULT> state;
     WaitFor([&] {
       state = SendToClient(box, BM_GETCHECK);
@@ -39,7 +37,7 @@ bool ClickUntilChecked(HWND box) {
     }, settle);
     if (!state) return false;
     if (*state != 0) return true;
-    if (clicks == limits::kCheckBoxClicks || !(MonotonicSeconds() - start < limit)) return false;
+    if (clicks == limits::kCheckBoxClicks || deadline.Over()) return false;
     if (!TryClickWindow(box)) return false;
     YieldToWindows();
   }
@@ -51,7 +49,7 @@ HWND LocateMemberWindow() { return FindClientChild(IsMemberWindow); }
 
 void MarkRoomMemberAt(int index) {
   if (index < 0 || index > CountRoomMembers() - 1) return;
-  HWND list = FindChild(LocateChatRoom(), "_AOL_Listbox");
+  HWND list = FindMemberList();
   if (!SendToClient(list, LB_SETCURSEL, static_cast<WPARAM>(index))) return;
   // The client opens the member window of the selected entry; a member window
   // that was open already (the user's, of another member) is not it.

@@ -1,7 +1,6 @@
 // Waiting for a chat room to be entered, and asking Parental Controls.
 #include "client/client.h"
 #include "menus/menus.h"
-#include "menus/passes.h"
 #include "text/lower_case.h"
 #include "text/replace.h"
 
@@ -22,7 +21,7 @@ struct ClientBox {
 
 ClientBox FindClientBox() {
   HWND box = LocateClientMessageBox();
-  return {box, FindChild(box, "Button", L"OK")};
+  return {box, FindClientBoxButton(box, L"OK")};
 }
 
 // Presses OK twice a pass until neither the box nor its button is left; a box
@@ -74,7 +73,7 @@ bool CanSetParentalControls() {
   HWND modal = nullptr;
   std::wstring text;
   bool posted = true;
-  const bool answered = menus_detail::RepeatPasses([&] {
+  const bool answered = RepeatPasses([&] {
     HWND icon = FindChild(window, "_AOL_Icon");
     posted = PostToClient(icon, WM_LBUTTONDOWN) && PostToClient(icon, WM_LBUTTONUP);
     if (!posted) return true;

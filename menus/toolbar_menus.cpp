@@ -3,7 +3,6 @@
 #include "client/client.h"
 #include "menus/cursor_calls.h"
 #include "menus/menus.h"
-#include "menus/passes.h"
 
 namespace ravot {
 
@@ -72,16 +71,11 @@ class CursorKept {
 
 HWND FindToolbarIcon(int number) { return FindNthChild(FindClientToolbar(), "_AOL_Icon", number); }
 
-// The popup menu's wait does not yield (the program's windows wait with it): it
-// looks, then sleeps a poll interval without dispatching anything, up to its
-// own short limit.
+// The popup menu's wait does not yield (core/wait.h, Yielding::Never).
 HWND AwaitOpenedMenu(const OpenedWindow& menus, double limitSeconds) {
-  const double start = MonotonicSeconds();
-  for (;;) {
-    if (HWND menu = menus.Find()) return menu;
-    if (!(MonotonicSeconds() - start < limitSeconds)) return nullptr;
-    Sleep(SleepSliceMilliseconds(limits::kPollSeconds));
-  }
+  HWND menu = nullptr;
+  WaitFor([&] { return (menu = menus.Find()) != nullptr; }, limitSeconds, Yielding::Never);
+  return menu;
 }
 
 // A key press and release, posted; false when the menu is gone.
@@ -107,8 +101,7 @@ struct MailPreferencesParts {
   HWND save = nullptr;
 
   explicit MailPreferencesParts(HWND mail) {
-    for (int i = 0; i < 6; ++i)
-      boxes[i] = i == 0 ? FindChild(mail, "_AOL_Checkbox") : FindNextChild(mail, boxes[i - 1], "_AOL_Checkbox");
+    for (int i = 0; i < 6; ++i) boxes[i] = FindNthChild(mail, "_AOL_Checkbox", i + 1);
     save = FindChild(mail, "_AOL_icon");
   }
   // What every such window has; the sixth box may be missing.
@@ -122,7 +115,7 @@ HWND OpenMailPreferences(HWND icon) {
   const OpenedWindow opened(TopWindows("_AOL_Modal", L"Mail Preferences"));
   HWND mail = nullptr;
   bool answered = true;
-  const bool shown = menus_detail::RepeatPasses([&] {
+  const bool shown = RepeatPasses([&] {
     answered = TryClickWindow(icon);
     if (!answered) return true;
     mail = opened.Find();
@@ -195,7 +188,7 @@ std::wstring ReadMemberProfile(const std::wstring& screenName) {
   YieldToWindows();
 
   if (box) {
-    HWND ok = FindChild(box, "Button", L"OK");
+    HWND ok = FindClientBoxButton(box, L"OK");
     if (ok && !TryPressSpaceKey(ok)) return kNoProfile;  // the answer came; only the box hangs
     PostCloseWindow(request);
     return kNoProfile;

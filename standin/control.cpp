@@ -107,6 +107,10 @@ void InstallControlCommands() {
     return std::string("ok");
   });
   AddCommand("child", [](const Words& args) { return HandleText(OpenChild(Arg(args, 0), Utf8To1252(Arg(args, 1)))); });
+  AddCommand("userbox", [](const Words& args) {
+    ShowClientBoxSoon(Utf8To1252(Arg(args, 0)), MB_ICONINFORMATION);
+    return std::string("ok");
+  });
   AddCommand("close", [](const Words& args) {
     CloseChild(TaggedWindow(Arg(args, 0)));
     return std::string("ok");

@@ -2,6 +2,7 @@
 //   ping, reset, quit              ("reset" closes every client window and box,
 //                                   forgets the record and every behaviour set)
 //   child TAG CAPTION              an empty "AOL Child"
+//   userbox TEXT                   the client's message box, showing soon ("box")
 //   close TAG                      closes a window
 //   hang MS                        the client answers, then stops answering for MS
 //   record [SEQ], clear            what reached the windows since the last reset

@@ -143,10 +143,6 @@ void InstallRooms() {
   });
   AddCommand("nearroom", [](const Words& args) { return HandleText(OpenNearRoom(RoomNameArg(args))); });
   AddCommand("oneedit", [](const Words& args) { return HandleText(OpenOneEditRoom(RoomNameArg(args))); });
-  for (const char* prefix : {"aol://2719:2-2-", "aol://2719:61-2-", "aol://2719:21-2-"})
-    AddKeyword(prefix, [](const std::string& room) {
-      if (!room.empty()) OpenRoom(room, {Client().screenName});
-    });
 }
 
 }  // namespace standin

@@ -3,8 +3,7 @@
 //   room NAME [MEMBER...]   opens a room (or brings it to the front)
 //   nearroom NAME           a window with every class of a room but the icons
 //   oneedit NAME            a room with one "RICHCNTL" only
-// The keywords "aol://2719:2-2-", "aol://2719:61-2-" and "aol://2719:21-2-"
-// followed by a name open a room with the user in it.
+// The room keywords are standin/room_entry.cpp's: it opens rooms through OpenRoom.
 #pragma once
 #include <windows.h>
 
@@ -12,7 +11,6 @@
 #include <vector>
 
 namespace standin {
-
 
 HWND OpenRoom(const std::string& name, const std::vector<std::string>& members);
 HWND FindRoom(const std::string& name);

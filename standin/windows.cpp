@@ -171,6 +171,11 @@ WNDPROC Superclass(const char* system, const char* ours, WNDPROC proc) {
   return original;
 }
 
+void SuperclassOnce(const char* system, const char* ours) {
+  WNDCLASSA wc{};
+  if (!GetClassInfoA(Instance(), ours, &wc)) Superclass(system, ours);
+}
+
 void RegisterPlainClass(const char* name, WNDPROC proc, HBRUSH background) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = proc;
@@ -198,6 +203,11 @@ HWND CreateIcon(HWND parent, const std::string& tag, int number, int x, int y) {
   HWND icon = CreateTracked(tag, "_AOL_Icon", "", WS_CHILD | WS_VISIBLE, x, y, 28, 24, parent);
   SetWindowLongPtrA(icon, GWLP_ID, number);
   return icon;
+}
+
+void StackChildren(HWND window) {
+  int y = 4;
+  for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT), y += 28) MoveWindow(c, 4, y, 240, 24, TRUE);
 }
 
 void AddFrameStep(std::function<void(HWND)> step) { FrameSteps().push_back(std::move(step)); }

@@ -15,6 +15,9 @@ void RegisterClientClasses();
 // seeing each message first and passing on through the returned procedure; and
 // a plain class of ours.
 WNDPROC Superclass(const char* system, const char* ours, WNDPROC proc = nullptr);
+// The same without a procedure of its own, unless a module installed before
+// has registered `ours` already (with a procedure of its own, which stays).
+void SuperclassOnce(const char* system, const char* ours);
 void RegisterPlainClass(const char* name, WNDPROC proc, HBRUSH background = GetSysColorBrush(COLOR_BTNFACE));
 // Frame, toolbar with its icons and keyword box, and the MDI area; then every
 // step added with AddFrameStep (a menu bar, say).
@@ -45,5 +48,10 @@ HWND CreateIcon(HWND parent, const std::string& tag, int number, int x, int y);
 inline constexpr UINT kIconClicked = WM_APP + 1;
 // Posted by a child to itself: the client closes the window after it is done with it.
 inline constexpr UINT kCloseSelf = WM_APP + 2;
+
+// Lays out a dialog window's children one under another, in the order made.
+void StackChildren(HWND window);
+// Counts a click that may open a window; whether it is the `wanted`-th (0: none is).
+inline bool OpensAt(int& clicks, int wanted) { return wanted > 0 && ++clicks == wanted; }
 
 }  // namespace standin

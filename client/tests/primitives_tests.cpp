@@ -57,9 +57,7 @@ TEST_F(Primitives, PostCloseWindowClosesAndShowHideChangeVisibility) {
   EXPECT_TRUE(ravot::WaitFor([&] { return IsWindowVisible(room) != 0; }, 5));
   ravot::PostCloseWindow(room);
   EXPECT_TRUE(ravot::WaitFor([&] { return !IsWindow(room); }, 5));
-  const auto closes = client.Record("room:Lobby", {WM_CLOSE});
-  ASSERT_EQ(closes.size(), 1u);
-  EXPECT_EQ(closes[0].tag, "room:Lobby");
+  EXPECT_TRUE(testkit::MessagesAre(client.Record("room:Lobby", {WM_CLOSE}), {{"room:Lobby", WM_CLOSE}}));
 }
 
 // A press the client answers by closing its window may get no answer; it did

@@ -80,6 +80,72 @@ TEST(Wait, WaitForGivesUpAtItsLimitAndReturnsAsSoonAsReady) {
   EXPECT_LT(ravot::MonotonicSeconds() - start, 0.5);
 }
 
+TEST(Wait, ADeadlineTellsWhatIsLeftAndWhenItIsOver) {
+  const ravot::Deadline deadline(0.2);
+  EXPECT_FALSE(deadline.Over());
+  EXPECT_GT(deadline.Left(), 0.1);
+  EXPECT_LE(deadline.Left(), 0.2);
+  Sleep(250);
+  EXPECT_TRUE(deadline.Over());
+  EXPECT_LT(deadline.Left(), 0);
+  for (double limit : {0.0, -1.0, std::nan("")}) EXPECT_TRUE(ravot::Deadline(limit).Over()) << limit;
+  EXPECT_FALSE(ravot::Deadline(std::numeric_limits<double>::infinity()).Over());
+}
+
+// A loop that pauses inside its passes: each pass comes after a yield, one pass
+// runs whatever the limit, the limit is looked at once a pass has ended, and a
+// closing program ends it before the next pass.
+TEST(Wait, RepeatPassesYieldsBeforeEachPassAndEndsAtItsLimitOrAQuit) {
+  OwnButton own;
+  PostMessageW(own.button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(own.button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  int passes = 0;
+  EXPECT_TRUE(ravot::RepeatPasses([&] {
+    EXPECT_GT(OwnButton::clickedAt, 0) << "the pass ran before the yield";
+    return ++passes == 3;
+  }, 5));
+  EXPECT_EQ(passes, 3);
+
+  passes = 0;
+  EXPECT_FALSE(ravot::RepeatPasses([&] { return ++passes == 0; }, 0));
+  EXPECT_EQ(passes, 1);
+
+  passes = 0;
+  const double start = ravot::MonotonicSeconds();
+  EXPECT_FALSE(ravot::RepeatPasses([&] {
+    ++passes;
+    ravot::WaitSeconds(0.1);
+    return false;
+  }, 0.25));
+  EXPECT_GE(ravot::MonotonicSeconds() - start, 0.25);
+  EXPECT_LE(passes, 3);  // each pass lasts 0.1 s at least
+
+  PostQuitMessage(5);
+  passes = 0;
+  EXPECT_FALSE(ravot::RepeatPasses([&] { return ++passes > 0; }, 30));
+  EXPECT_EQ(passes, 0);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// The popup menu's wait: it looks and sleeps, dispatching nothing, and keeps
+// its limit.
+TEST(Wait, AWaitThatNeverYieldsDispatchesNothing) {
+  OwnButton own;
+  PostMessageW(own.button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(own.button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  int checks = 0;
+  EXPECT_TRUE(ravot::WaitFor([&] { return ++checks == 3; }, 5, ravot::Yielding::Never));
+  const double start = ravot::MonotonicSeconds();
+  EXPECT_FALSE(ravot::WaitFor([] { return false; }, 0.2, ravot::Yielding::Never));
+  const double took = ravot::MonotonicSeconds() - start;
+  EXPECT_GE(took, 0.2);
+  EXPECT_LT(took, 0.5);
+  EXPECT_EQ(OwnButton::clickedAt, 0);  // the click still waits in the queue
+  ravot::YieldToWindows();
+  EXPECT_GT(OwnButton::clickedAt, 0);
+}
+
 TEST(Wait, DurationsWithoutAnEndOrWithoutALengthHaveAMeaning) {
   // NaN and negative durations return at once, like zero.
   const double start = ravot::MonotonicSeconds();

@@ -134,9 +134,8 @@ TEST_F(ThroughTheDll, EachSubsystemAgainstTheStandin) {
       {"an instant message is sent through the client's window",
        [](testkit::Driver& client) {
          SendInstantMessage(L"Pal One", L"hi \u00B7 there");
-         const auto typed = client.Record("keyword", {WM_SETTEXT});
-         ASSERT_EQ(typed.size(), 1u);
-         EXPECT_EQ(typed[0].text, "aol://9293:Pal One");
+         EXPECT_TRUE(MessagesAre(client.Record("keyword", {WM_SETTEXT}),
+                                 {{"keyword", WM_SETTEXT, 0, 0, "aol://9293:Pal One"}}));
          const auto sent = client.SentIms();
          ASSERT_EQ(sent.size(), 1u);
          EXPECT_EQ(sent[0].to, "Pal One");
@@ -197,9 +196,8 @@ TEST_F(MenuThroughTheDll, ItemsRunByPositionAndByText) {
   RunClientMenuItem(0, 0);
   RunClientMenuItemByText(L"PASTE");
   RunClientMenuItemByText(nullptr);  // no text: nothing runs (the empty text would match the first item)
-  std::vector<WPARAM> ids;
-  for (const auto& r : client_->Record("frame", {WM_COMMAND})) ids.push_back(r.wParam);
-  EXPECT_EQ(ids, (std::vector<WPARAM>{standin::kFileNew, standin::kEditPaste}));
+  EXPECT_TRUE(MessagesAre(client_->Record("frame", {WM_COMMAND}),
+                          {{"frame", WM_COMMAND, standin::kFileNew}, {"frame", WM_COMMAND, standin::kEditPaste}}));
 }
 
 // The known results of the pure operations, and a file and a window of the

@@ -246,12 +246,15 @@ TEST_F(ScreenNameAlive, AClientThatNeverAnswersGivesFalseAtTheLimitWhileTheBanne
     SCOPED_TRACE(c.option);
     client.Reset();
     client.OpenRoom("Lobby");
+    // The Write Mail window comes whole at once: only the wait that never ends
+    // may meet the limit, however slowly a loaded machine runs the client's timers.
+    client.Option("compose-step-ms", "0");
     client.Option(c.option, c.option == std::string("send-never") ? "1" : "0");
     BannerWindow banner(150);
     const double start = ravot::MonotonicSeconds();
     EXPECT_FALSE(ravot::CheckScreenNameAlive(L"Pal Two"));
     const double end = ravot::MonotonicSeconds();
-    // The mail takes a little over half a second, then the wait its limit.
+    // The mail takes a moment, then the wait its limit.
     EXPECT_GE(end - start, 1.0);
     EXPECT_LT(end - start, 2.2);
     EXPECT_EQ(client.Record({}, {WM_CLOSE}).size(), c.closes);

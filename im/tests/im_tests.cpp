@@ -8,6 +8,8 @@
 
 namespace {
 
+using testkit::MessagesAre;
+
 class InstantMessages : public WithStandin {
  protected:
   std::vector<std::string> Keywords() {
@@ -49,9 +51,7 @@ TEST_F(InstantMessages, SendWritesTheMessageAndPressesTheNinthIconOnceItExists) 
   ravot::SendInstantMessage(L"Pal One", L"hi \u00B7 there");
   EXPECT_EQ(Keywords(), std::vector<std::string>{"aol://9293:Pal One"});
   EXPECT_EQ(ClickedIcons(), std::vector<std::string>{"im1/icon9"});
-  const auto written = client.Record("im1/message", {WM_SETTEXT});
-  ASSERT_EQ(written.size(), 1u);
-  EXPECT_EQ(written[0].text, "hi \xB7 there");
+  EXPECT_TRUE(MessagesAre(client.Record("im1/message", {WM_SETTEXT}), {{"im1/message", WM_SETTEXT, 0, 0, "hi \xB7 there"}}));
   const auto sent = client.SentIms();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].to, "Pal One");
@@ -65,13 +65,9 @@ TEST_F(InstantMessages, RefusalBoxIsAnsweredAndTheWindowClosed) {
   // The answers are posted: once they are handled, the box and the window are gone.
   EXPECT_TRUE(ravot::WaitFor([&] { return !ImWindowOpen() && !ravot::FindTopWindow("#32770", L"America Online"); }, 5));
   EXPECT_TRUE(client.SentIms().empty());
-  const auto answered = client.Record("box/Button1", {WM_KEYDOWN, WM_KEYUP});
-  ASSERT_EQ(answered.size(), 2u);
-  EXPECT_EQ(answered[0].wParam, static_cast<WPARAM>(VK_SPACE));
-  EXPECT_EQ(answered[1].message, static_cast<UINT>(WM_KEYUP));
-  const auto closes = client.Record("im1", {WM_CLOSE});
-  ASSERT_EQ(closes.size(), 1u);
-  EXPECT_EQ(closes[0].tag, "im1");
+  EXPECT_TRUE(MessagesAre(client.Record("box/Button1", {WM_KEYDOWN, WM_KEYUP}),
+                          {{"box/Button1", WM_KEYDOWN, VK_SPACE}, {"box/Button1", WM_KEYUP, VK_SPACE}}));
+  EXPECT_TRUE(MessagesAre(client.Record("im1", {WM_CLOSE}), {{"im1", WM_CLOSE}}));
 }
 
 // Only the window that the keyword opened is written in and pressed, and only

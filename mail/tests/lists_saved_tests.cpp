@@ -94,10 +94,8 @@ TEST_F(SavedMail, DuplicatesLeaveOneOfThreeWithTheProgressShownAndPutBack) {
   ravot::DeleteDuplicateSavedMail(progress.get(), true);
   EXPECT_EQ(Mails("saved/tree"), std::vector<std::string>{Mail("A", "Hi")});
   // Both were deleted at index 1.
-  const auto selected = client.Record("saved/tree", {LB_SETCURSEL});
-  ASSERT_EQ(selected.size(), 2u);
-  EXPECT_EQ(selected[0].wParam, 1u);
-  EXPECT_EQ(selected[1].wParam, 1u);
+  EXPECT_TRUE(MessagesAre(client.Record("saved/tree", {LB_SETCURSEL}),
+                          {{"saved/tree", LB_SETCURSEL, 1}, {"saved/tree", LB_SETCURSEL, 1}}));
   ASSERT_GE(progress.Set().size(), 2u);
   EXPECT_EQ(progress.Set().front(), L"Checking #0 with #1");
   EXPECT_EQ(progress.Caption(), L"ravot mail");

@@ -142,6 +142,9 @@ TEST_F(ForwardOpenMail, GivesUpAtTheLimitWhenTheComposeWindowNeverComesOrTheMail
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
     client.Reset();
+    // The compose window comes whole at once: only the wait that never ends
+    // may meet the limit, however slowly a loaded machine runs the client's timers.
+    client.Option("compose-step-ms", "0");
     client.Option(c.option, c.option == std::string("send-never") ? "1" : "0");
     OpenReadMail("Report");
     const double start = ravot::MonotonicSeconds();

@@ -97,7 +97,8 @@ TEST_F(Dialogs, ParentalControlsAnswerIsTheModalTextWithoutLineBreaks) {
     client.Option("parental-text", c.text);
     client.Option("parental-clicks", c.clicks);
     EXPECT_EQ(ravot::CanSetParentalControls(), c.canSet);
-    EXPECT_EQ(client.Record("keyword", {WM_SETTEXT}).at(0).text, "aol://4344:1580.prntcon.12263709.564517913");
+    EXPECT_TRUE(MessagesAre(client.Record("keyword", {WM_SETTEXT}),
+                            {{"keyword", WM_SETTEXT, 0, 0, "aol://4344:1580.prntcon.12263709.564517913"}}));
     std::vector<Expected> clicks;
     for (int i = 0; i < std::stoi(c.clicks); ++i)
       clicks.insert(clicks.end(), {{"parental/icon1", WM_LBUTTONDOWN}, {"parental/icon1", WM_LBUTTONUP}});

@@ -21,15 +21,14 @@ class MenuBar : public ::testing::Test {
   static void TearDownTestSuite() { client_.reset(); }
   void SetUp() override { client_->Reset(); }
 
-  // The WM_COMMAND messages that reached the main window, their wParam each.
-  std::vector<WPARAM> Commands() {
-    std::vector<WPARAM> ids;
-    for (const auto& r : client_->Record("frame", {WM_COMMAND})) {
-      EXPECT_EQ(r.lParam, 0);
-      ids.push_back(r.wParam);
-    }
+  // Whether the WM_COMMAND messages that reached the main window since the
+  // last look carry these identifiers, in this order (and lParam 0).
+  ::testing::AssertionResult CommandsAre(const std::vector<WPARAM>& ids) {
+    std::vector<testkit::Expected> expected;
+    for (WPARAM id : ids) expected.push_back({"frame", WM_COMMAND, id});
+    auto result = testkit::MessagesAre(client_->Record("frame", {WM_COMMAND}), expected);
     client_->ClearRecord();
-    return ids;
+    return result;
   }
 
   static std::unique_ptr<testkit::Driver> client_;
@@ -54,7 +53,7 @@ TEST_F(MenuBar, ByPositionSendsWhateverIdentifierThePositionHolds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "menu " << c.menu << ", item " << c.item);
     ravot::RunClientMenuItem(c.menu, c.item);
-    EXPECT_EQ(Commands(), std::vector<WPARAM>{c.id});
+    EXPECT_TRUE(CommandsAre({c.id}));
   }
 }
 
@@ -84,7 +83,7 @@ TEST_F(MenuBar, ByTextFindsTheFirstItemWhoseStoredTextHoldsIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "search \"" << ravot::ToUtf8(c.search) << "\"");
     ravot::RunClientMenuItemByText(c.search);
-    EXPECT_EQ(Commands(), c.ids);
+    EXPECT_TRUE(CommandsAre(c.ids));
   }
 }
 
