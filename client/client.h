@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,12 @@ std::optional<std::wstring> TryReadListItemTextAt(HWND listBox, int index);
 // How many items a walk over the list takes: its count (LB_GETCOUNT), at most
 // limits::MostListItems(), 0 for a negative answer; nothing when unanswered.
 std::optional<int> TryCountListItems(HWND listBox);
+// The items of a list as a walk reads them, from the first: up to `count`
+// (TryCountListItems), yielding before each, each handed to `take` with its
+// index. The walk ends at the first index the list answers it lacks (LB_ERR):
+// a list whose count lied, or that shrank meanwhile, has no item there nor
+// beyond. False when a message went unanswered (the items before it were taken).
+bool ReadListItems(HWND listBox, int count, const std::function<void(int index, std::wstring item)>& take);
 
 // For the library's own operations: the commands above, telling whether the
 // client answered every message they sent. An operation stops at its first

@@ -33,9 +33,11 @@ std::optional<LRESULT> ReadItemInto(HWND listBox, int index, wchar_t* buffer, si
   return SendToClientWide(listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
 }
 
-std::optional<std::wstring> ReadListItem(HWND listBox, int index) {
+// `lacking`, when given, tells an index that the list answers it does not have.
+std::optional<std::wstring> ReadListItem(HWND listBox, int index, bool* lacking = nullptr) {
   const auto announced = SendToClientWide(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(index));
   if (!announced) return std::nullopt;
+  if (lacking) *lacking = *announced == LB_ERR;
   if (*announced < 0 || static_cast<size_t>(*announced) > kClientTextCharacters) return std::wstring();
   // LB_GETTEXT carries no size: the client's side measures the item again and
   // the whole answer is copied back. Room for growth up to the slack.
@@ -121,6 +123,18 @@ std::optional<int> TryCountListItems(HWND listBox) {
   if (*count <= 0) return 0;
   const int most = limits::MostListItems();
   return *count < most ? static_cast<int>(*count) : most;
+}
+
+bool ReadListItems(HWND listBox, int count, const std::function<void(int index, std::wstring item)>& take) {
+  for (int index = 0; index < count; ++index) {
+    YieldToWindows();
+    bool lacking = false;
+    auto item = Guarded([&] { return ReadListItem(listBox, index, &lacking); });
+    if (!item) return false;
+    if (lacking) return true;
+    take(index, std::move(*item));
+  }
+  return true;
 }
 
 std::wstring ReadListItemTextAt(HWND listBox, int index) {

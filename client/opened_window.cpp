@@ -34,8 +34,8 @@ WindowFinder ClientChildrenCaptioned(const std::wstring& caption) {
 
 WindowFinder TopWindows(const char* className, const std::wstring& caption) {
   return [className, bytes = ToWindows1252(caption)](const std::function<bool(HWND)>& skip) {
-    for (HWND w = FindWindowExA(nullptr, nullptr, className, bytes.c_str()); w;
-         w = FindWindowExA(nullptr, w, className, bytes.c_str()))
+    for (HWND w = FindNextTopWindow(className, bytes.c_str(), nullptr); w;
+         w = FindNextTopWindow(className, bytes.c_str(), w))
       if (!skip(w)) return w;
     return HWND{};
   };
@@ -43,7 +43,7 @@ WindowFinder TopWindows(const char* className, const std::wstring& caption) {
 
 WindowFinder TopWindowsOfClass(const char* className) {
   return [className](const std::function<bool(HWND)>& skip) {
-    for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w; w = FindWindowExA(nullptr, w, className, nullptr))
+    for (HWND w = FindNextTopWindow(className, nullptr, nullptr); w; w = FindNextTopWindow(className, nullptr, w))
       if (!skip(w)) return w;
     return HWND{};
   };

@@ -27,9 +27,9 @@ using WindowFinder = std::function<HWND(const std::function<bool(HWND)>& skip)>;
 WindowFinder ClientChildren(std::function<bool(HWND)> test);
 // The client's windows captioned `caption`.
 WindowFinder ClientChildrenCaptioned(const std::wstring& caption);
-// Top-level windows of a class and caption (the client's modal windows).
+// The client's top-level windows of a class and caption (its modal windows).
 WindowFinder TopWindows(const char* className, const std::wstring& caption);
-// Top-level windows of a class, whatever their caption.
+// The client's top-level windows of a class, whatever their caption.
 WindowFinder TopWindowsOfClass(const char* className);
 // The client's message boxes, each once it is shown (see LocateClientMessageBox).
 WindowFinder ClientMessageBoxes();

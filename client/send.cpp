@@ -7,9 +7,14 @@ namespace ravot {
 
 namespace {
 
+// Two values that name no window the window system takes for every top-level
+// window of every program (HWND_BROADCAST, and HWND_TOPMOST as Wine and
+// Windows read it): a message to them would reach them all.
+bool NamesEveryWindow(HWND window) { return window == HWND_BROADCAST || window == HWND_TOPMOST; }
+
 template <class SendFunction>
 std::optional<LRESULT> SendLimited(SendFunction send, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!window || QuitPending()) return std::nullopt;
+  if (!window || NamesEveryWindow(window) || QuitPending()) return std::nullopt;
   DWORD_PTR answer = 0;
   if (!send(window, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG, limits::SendMilliseconds(), &answer))
     return std::nullopt;
@@ -27,7 +32,7 @@ std::optional<LRESULT> SendToClientWide(HWND window, UINT message, WPARAM wParam
 }
 
 bool PostToClient(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!window || QuitPending()) return false;
+  if (!window || NamesEveryWindow(window) || QuitPending()) return false;
   return PostMessageA(window, message, wParam, lParam) != 0;
 }
 

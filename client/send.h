@@ -2,7 +2,9 @@
 // time limit (limits::SendMilliseconds()) so a hung client never freezes the
 // program; a send that fails or times out is "no answer". While the program is
 // closing (a WM_QUIT found by a wait still in its queue, core/wait.h) nothing
-// goes: a send is "no answer", a post fails.
+// goes: a send is "no answer", a post fails. A handle that names no window goes
+// nowhere, not even the two that the window system takes for every top-level
+// window (HWND_BROADCAST and HWND_TOPMOST).
 #pragma once
 #include <windows.h>
 #include <optional>
@@ -10,7 +12,7 @@
 namespace ravot {
 
 // Sends an 8-bit (A) message and returns the answer, or nothing when the window
-// is 0, gone, hung or too slow. Handle 0 sends nothing.
+// is 0, gone, hung or too slow, or names no window. Handle 0 sends nothing.
 std::optional<LRESULT> SendToClient(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 // The same with the wide (W) message, for the list-box reads whose 8-bit form is

@@ -4,16 +4,33 @@
 
 namespace ravot {
 
-HWND FindTopWindow(const char* className) { return FindWindowA(className, nullptr); }
+namespace {
+
+DWORD ProcessOf(HWND window) {
+  DWORD process = 0;
+  if (window) GetWindowThreadProcessId(window, &process);
+  return process;
+}
+
+}  // namespace
+
+HWND FindNextTopWindow(const char* className, const char* caption, HWND after) {
+  const DWORD client = ProcessOf(FindClientFrame());
+  if (!client) return nullptr;
+  for (HWND w = FindWindowExA(nullptr, after, className, caption); w; w = FindWindowExA(nullptr, w, className, caption))
+    if (ProcessOf(w) == client) return w;
+  return nullptr;
+}
+
+HWND FindTopWindow(const char* className) { return FindNextTopWindow(className, nullptr, nullptr); }
 
 HWND FindTopWindow(const char* className, const std::wstring& caption) {
-  return FindWindowA(className, ToWindows1252(caption).c_str());
+  return FindNextTopWindow(className, ToWindows1252(caption).c_str(), nullptr);
 }
 
 HWND FindVisibleTopWindow(const char* className, const std::wstring& caption) {
   const std::string bytes = ToWindows1252(caption);
-  for (HWND w = FindWindowExA(nullptr, nullptr, className, bytes.c_str()); w;
-       w = FindWindowExA(nullptr, w, className, bytes.c_str()))
+  for (HWND w = FindNextTopWindow(className, bytes.c_str(), nullptr); w; w = FindNextTopWindow(className, bytes.c_str(), w))
     if (IsWindowVisible(w)) return w;
   return nullptr;
 }
@@ -37,7 +54,8 @@ HWND FindNthChild(HWND parent, const char* className, int n) {
   return child;
 }
 
-HWND FindClientFrame() { return FindTopWindow("AOL Frame25"); }
+// The frame names the client: it is looked for among every program's windows.
+HWND FindClientFrame() { return FindWindowA("AOL Frame25", nullptr); }
 
 HWND FindClientMdiArea() { return FindChild(FindClientFrame(), "MDIClient"); }
 

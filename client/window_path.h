@@ -1,17 +1,26 @@
 // Steps of a window path. Each step searches the direct children of a parent in
 // the window system's child order (front to back). A step whose parent is 0 finds
 // nothing: no step ever searches the desktop in place of a missing parent.
+//
+// The client's windows are the windows of the client's process: the process of
+// its main window, "AOL Frame25". Its top-level windows (message boxes, modal
+// windows) are looked for among that process's only, for any program may show
+// a window of the same class and caption (a message box captioned "America
+// Online", say); without a client there are none.
 #pragma once
 #include <windows.h>
 #include <string>
 
 namespace ravot {
 
-// The top-level window of a class (and caption); 0 when there is none.
+// The client's top-level window of a class (and caption); 0 when there is none.
 HWND FindTopWindow(const char* className);
 HWND FindTopWindow(const char* className, const std::wstring& caption);
-// The first such top-level window that is visible: one still being built is not.
+// The first such window that is visible: one still being built is not.
 HWND FindVisibleTopWindow(const char* className, const std::wstring& caption);
+// The client's next top-level window of a class and caption (8-bit, or null
+// for any) after `after` in the window system's order (0: the first).
+HWND FindNextTopWindow(const char* className, const char* caption, HWND after);
 
 // The first direct child of a class (and caption) of parent; 0 when none.
 HWND FindChild(HWND parent, const char* className);

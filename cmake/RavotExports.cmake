@@ -1,14 +1,71 @@
+# ravot_read_header(HEADER PREFIX)
+# Reads every function that ravot.h declares with RAVOT_FUNCTION(type, Name,
+# (parameters)), in the header's order, so that the header is the one list of
+# the exports. Sets PREFIX_COUNT and, for each function i from 0,
+# PREFIX_<i>_NAME, PREFIX_<i>_TYPE (what it answers), PREFIX_<i>_PARAMETERS
+# (as declared, on one line: "void" for none), PREFIX_<i>_SECTION (the title
+# of the last "/* ---- Title ---- */" above it) and PREFIX_<i>_COMMENT (the
+# comment right above it, "" when that is the section's title). Comments are
+# cut out of the text, never split as lists, so what they hold stays whole.
+function(ravot_read_header header prefix)
+  file(READ ${header} rest)
+  set(section "")
+  set(count 0)
+  while(1)
+    string(FIND "${rest}" "\nRAVOT_FUNCTION(" at)
+    if(at EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${rest}" 0 ${at} before)
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+    string(FIND "${rest}" ");" end)
+    if(end EQUAL -1)
+      message(FATAL_ERROR "ravot.h: a declaration without its end")
+    endif()
+    string(SUBSTRING "${rest}" 0 ${end} declaration)
+    math(EXPR end "${end} + 2")
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+
+    string(REGEX MATCHALL "/\\* ---- [^\n]* ---- \\*/" titles "${before}")
+    if(titles)
+      list(GET titles -1 title)
+      string(REGEX REPLACE "^/\\* ---- (.*) ---- \\*/$" "\\1" section "${title}")
+    endif()
+    set(comment "")
+    string(FIND "${before}" "/*" open REVERSE)
+    if(NOT open EQUAL -1)
+      string(SUBSTRING "${before}" ${open} -1 comment)
+      string(STRIP "${comment}" comment)
+      if(comment MATCHES "^/\\* ---- ")
+        set(comment "")
+      endif()
+    endif()
+
+    string(REGEX REPLACE "[ \t\r\n]+" " " declaration "${declaration}")
+    if(NOT declaration MATCHES "^RAVOT_FUNCTION\\(([^,]+), ([A-Za-z0-9_]+), \\((.*)\\)$")
+      message(FATAL_ERROR "ravot.h: cannot read the declaration ${declaration}")
+    endif()
+    set(${prefix}_${count}_TYPE "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    set(${prefix}_${count}_NAME "${CMAKE_MATCH_2}" PARENT_SCOPE)
+    set(${prefix}_${count}_PARAMETERS "${CMAKE_MATCH_3}" PARENT_SCOPE)
+    set(${prefix}_${count}_SECTION "${section}" PARENT_SCOPE)
+    set(${prefix}_${count}_COMMENT "${comment}" PARENT_SCOPE)
+    math(EXPR count "${count} + 1")
+  endwhile()
+  if(count EQUAL 0)
+    message(FATAL_ERROR "ravot.h declares no function")
+  endif()
+  set(${prefix}_COUNT ${count} PARENT_SCOPE)
+endfunction()
+
 # ravot_write_def(HEADER OUTPUT)
 # Writes the module definition file of ravot.dll from its header: every
-# function that ravot.h declares with RAVOT_FUNCTION(type, Name, (parameters)),
-# in the header's order and under its groups, as the compiler decorates a
-# __stdcall function (Name@ and the bytes of its arguments: 8 for a double, 4
-# for anything else). So the header is the one list of the exports.
+# function of ravot_read_header, in the header's order and under its groups,
+# as the compiler decorates a __stdcall function (Name@ and the bytes of its
+# arguments: 8 for a double, 4 for anything else).
 function(ravot_write_def header output)
-  file(READ ${header} text)
-  # Semicolons would split CMake's lists: they become a mark of their own.
-  string(REPLACE ";" "<end>" text "${text}")
-  string(REGEX MATCHALL "/\\* ---- [^\n]* ---- \\*/|\nRAVOT_FUNCTION\\([^<]*<end>" items "${text}")
+  ravot_read_header(${header} f)
   set(def [=[; The exports of ravot.dll: every operation under its own name, made from
 ; ravot.h. The names are written as the compiler decorates a __stdcall function
 ; (@ and the size of its arguments); the link strips the decoration from what is
@@ -23,33 +80,26 @@ function(ravot_write_def header output)
 LIBRARY ravot.dll
 EXPORTS
 ]=])
-  set(count 0)
-  foreach(item IN LISTS items)
-    if(item MATCHES "^/\\* ---- (.*) ---- \\*/$")
-      string(APPEND def "  ; ${CMAKE_MATCH_1}\n")
-    elseif(item MATCHES "RAVOT_FUNCTION\\([^,]+,[ \n]*([A-Za-z0-9_]+),[ \n]*\\((.*)\\)\\)<end>$")
-      set(name ${CMAKE_MATCH_1})
-      string(REGEX REPLACE "[ \n]+" " " parameters "${CMAKE_MATCH_2}")
-      set(bytes 0)
-      if(NOT parameters STREQUAL "void")
-        string(REPLACE "," ";" parameters "${parameters}")
-        foreach(parameter IN LISTS parameters)
-          if(parameter MATCHES "(^| )double ")
-            math(EXPR bytes "${bytes} + 8")
-          else()
-            math(EXPR bytes "${bytes} + 4")
-          endif()
-        endforeach()
-      endif()
-      string(APPEND def "  ${name}@${bytes}\n")
-      math(EXPR count "${count} + 1")
-    else()
-      message(FATAL_ERROR "ravot.h: cannot read the declaration ${item}")
+  set(section "")
+  math(EXPR last "${f_COUNT} - 1")
+  foreach(i RANGE ${last})
+    if(NOT f_${i}_SECTION STREQUAL section)
+      set(section "${f_${i}_SECTION}")
+      string(APPEND def "  ; ${section}\n")
     endif()
+    set(bytes 0)
+    if(NOT f_${i}_PARAMETERS STREQUAL "void")
+      string(REPLACE "," ";" parameters "${f_${i}_PARAMETERS}")
+      foreach(parameter IN LISTS parameters)
+        if(parameter MATCHES "(^| )double ")
+          math(EXPR bytes "${bytes} + 8")
+        else()
+          math(EXPR bytes "${bytes} + 4")
+        endif()
+      endforeach()
+    endif()
+    string(APPEND def "  ${f_${i}_NAME}@${bytes}\n")
   endforeach()
-  if(count EQUAL 0)
-    message(FATAL_ERROR "ravot.h declares no function")
-  endif()
   file(WRITE ${output}.new "${def}")
   file(COPY_FILE ${output}.new ${output} ONLY_IF_DIFFERENT)
   file(REMOVE ${output}.new)

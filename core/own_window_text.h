@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/own_window_send.h"
+
 namespace ravot {
 
 // Char is wchar_t for the program's Unicode windows and char for the bytes of
@@ -31,10 +33,11 @@ std::basic_string<Char> OwnWindowText(HWND window) {
 // box) of this process's own Unicode windows; empty for an index it lacks.
 inline std::wstring OwnListItemText(HWND control, int index, UINT lengthMessage = LB_GETTEXTLEN,
                                     UINT textMessage = LB_GETTEXT) {
-  const LRESULT length = SendMessageW(control, lengthMessage, static_cast<WPARAM>(index), 0);
+  const LRESULT length = SendToOwnWindow(control, lengthMessage, static_cast<WPARAM>(index));
   if (length <= 0) return {};  // LB_ERR for an index past the end
   std::wstring item(static_cast<size_t>(length) + 1, L'\0');
-  const LRESULT copied = SendMessageW(control, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item.data()));
+  const LRESULT copied =
+      SendToOwnWindow(control, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item.data()));
   item.resize(copied > 0 && copied <= length ? static_cast<size_t>(copied) : 0);
   return item;
 }

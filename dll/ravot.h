@@ -68,9 +68,9 @@
  * send limit for the client to handle it (RAVOT_SEND_LIMIT, 2 s, SetSendLimit),
  * after which the client counts as not answering. The wait for a toolbar
  * icon's popup menu lasts at most RAVOT_POPUP_MENU_LIMIT (2 s), during which
- * nothing else runs; when no menu has come by then, the call waits, as still,
- * until the client answers again (the send limit at most) and 1 s more, and
- * closes the menu that the client shows late. A limit reached ends the
+ * nothing else runs; when no menu has come by then, the call waits until the
+ * client answers again (the send limit at most) and 1 s more, your windows
+ * running meanwhile, and closes the menu that the client shows late. A limit reached ends the
  * operation: nothing further is sent and the answer is the "not found" one.
  *
  * A program that is closing goes free. While a WM_QUIT waits in the calling
@@ -161,15 +161,16 @@ RAVOT_FUNCTION(int, ReadSendLimit, (void));
 /* ---- Chat rooms and keywords ---- */
 /* The front-most open chat room, 0 when none is open. */
 RAVOT_FUNCTION(HWND, LocateChatRoom, (void));
-/* Says the text in that room (written into its input box, then Enter); nothing without a room. */
+/* Says the text in that room (written into its input box, then Enter); nothing without a room. Lasts at most 2
+ * send limits. */
 RAVOT_FUNCTION(void, PostChatLine, (const wchar_t* text));
-/* Opens a keyword or "aol://" address as if typed into the client's toolbar. */
+/* Opens a keyword or "aol://" address as if typed into the client's toolbar. Lasts at most 3 send limits. */
 RAVOT_FUNCTION(void, GoToKeyword, (const wchar_t* keyword));
-/* Opens the chat room by name through "aol://2719:2-2-" and the name. */
+/* Opens the chat room by name through "aol://2719:2-2-" and the name. Lasts at most 3 send limits. */
 RAVOT_FUNCTION(void, EnterChatRoom, (const wchar_t* roomName));
-/* The same through "aol://2719:61-2-" and the name. */
+/* The same through "aol://2719:61-2-" and the name. Lasts at most 3 send limits. */
 RAVOT_FUNCTION(void, EnterChatRoom61, (const wchar_t* roomName));
-/* The same through "aol://2719:21-2-" and the name. */
+/* The same through "aol://2719:21-2-" and the name. Lasts at most 3 send limits. */
 RAVOT_FUNCTION(void, EnterChatRoom21, (const wchar_t* roomName));
 
 /* ---- Window primitives and waiting ---- */
@@ -179,21 +180,23 @@ RAVOT_FUNCTION(void, RevealWindow, (HWND window));
 RAVOT_FUNCTION(void, ConcealWindow, (HWND window));
 /* Posts WM_CLOSE to the window and returns at once. */
 RAVOT_FUNCTION(void, PostCloseWindow, (HWND window));
-/* Replaces the text of a control of the client (WM_SETTEXT). */
+/* Replaces the text of a control of the client (WM_SETTEXT). Lasts at most a send limit. */
 RAVOT_FUNCTION(void, WriteWindowText, (HWND window, const wchar_t* text));
-/* Clicks the window: left button down, then up, each answered before the next. */
+/* Clicks the window: left button down, then up, each answered before the next. Lasts at most 2 send limits and 0.5
+ * s. */
 RAVOT_FUNCTION(void, ClickWindow, (HWND window));
-/* Presses and releases the space key in the window. */
+/* Presses and releases the space key in the window. Lasts at most 2 send limits and 0.5 s. */
 RAVOT_FUNCTION(void, PressSpaceKey, (HWND window));
-/* What a control of the client holds (WM_GETTEXT). */
+/* What a control of the client holds (WM_GETTEXT). Lasts at most 2 send limits. */
 RAVOT_FUNCTION(int, ReadWindowText, (HWND window, wchar_t* buffer, int size));
 /* A window's caption. */
 RAVOT_FUNCTION(int, ReadWindowCaption, (HWND window, wchar_t* buffer, int size));
-/* The first entry of a list box; empty when it has none. */
+/* The first entry of a list box; empty when it has none. Lasts at most 3 send limits. */
 RAVOT_FUNCTION(int, ReadListItemText, (HWND listBox, wchar_t* buffer, int size));
-/* The entry at an index (from 0) of a list box; empty for an index it lacks. */
+/* The entry at an index (from 0) of a list box; empty for an index it lacks. Lasts at most 3 send limits. */
 RAVOT_FUNCTION(int, ReadListItemTextAt, (HWND listBox, int index, wchar_t* buffer, int size));
-/* Waits the given seconds (fractions too) while the calling thread's windows stay responsive. */
+/* Waits the given seconds (fractions too) while the calling thread's windows stay responsive. Lasts at most the
+ * seconds given. */
 RAVOT_FUNCTION(void, WaitSeconds, (double seconds));
 
 /* ---- Your program's own windows ---- */
@@ -207,134 +210,163 @@ RAVOT_FUNCTION(void, BeginWindowDrag, (HWND window));
 /* ---- Chat room members ---- */
 /* The own screen name, from the client's "Welcome, NAME!" window; empty without it. */
 RAVOT_FUNCTION(int, ReadUserScreenName, (wchar_t* buffer, int size));
-/* The number of members in the front-most chat room; 0 without a room. */
+/* The number of members in the front-most chat room; 0 without a room. Lasts at most a send limit. */
 RAVOT_FUNCTION(int, CountRoomMembers, (void));
-/* Appends the members' names to a LISTBOX of yours, the own name only with includeOwnName. */
+/* Appends the members' names to a LISTBOX of yours, the own name only with includeOwnName. Lasts at most a send
+ * limit, a send limit a member and 0.01 s a member. */
 RAVOT_FUNCTION(void, ListRoomMembers, (HWND listBox, BOOL includeOwnName));
-/* The same for a COMBOBOX of yours, which then shows its first item. */
+/* The same for a COMBOBOX of yours, which then shows its first item. Lasts at most a send limit, a send limit a
+ * member and 0.01 s a member. */
 RAVOT_FUNCTION(void, ListRoomMembersInComboBox, (HWND comboBox, BOOL includeOwnName));
 /* The front-most member window the client opened; 0 when none is open. */
 RAVOT_FUNCTION(HWND, LocateMemberWindow, (void));
-/* Opens the member window of the entry at the index (from 0), ticks its check box and closes it. */
+/* Opens the member window of the entry at the index (from 0), ticks its check box and closes it. Lasts at most 2
+ * client-window limits, 5 send limits and 0.7 s. */
 RAVOT_FUNCTION(void, MarkRoomMemberAt, (int index));
-/* The same for the first member of that name, letter case aside; never the own name. */
+/* The same for the first member of that name, letter case aside; never the own name. Lasts at most 2 client-window
+ * limits, 6 send limits, 0.7 s, a send limit a member and 0.01 s a member. */
 RAVOT_FUNCTION(void, MarkRoomMember, (const wchar_t* screenName));
 
 /* ---- Instant messages ---- */
-/* Sends an instant message through the client's Send Instant Message window. */
+/* Sends an instant message through the client's Send Instant Message window. Lasts at most 2 client-window limits,
+ * 6 send limits and 0.5 s. */
 RAVOT_FUNCTION(void, SendInstantMessage, (const wchar_t* screenName, const wchar_t* message));
-/* Asks the client whether the screen name is online and able to receive instant messages. */
+/* Asks the client whether the screen name is online and able to receive instant messages. Lasts at most 3 client-
+ * window limits, 9 send limits and 1 s. */
 RAVOT_FUNCTION(BOOL, CheckScreenNameOnline, (const wchar_t* screenName));
-/* Switches the receipt of instant messages on ("$IM_ON"). */
+/* Switches the receipt of instant messages on ("$IM_ON"). Lasts at most 2 client-window limits, 6 send limits and
+ * 0.5 s. */
 RAVOT_FUNCTION(void, SwitchImsOn, (void));
-/* Switches the receipt of instant messages off ("$IM_OFF"). */
+/* Switches the receipt of instant messages off ("$IM_OFF"). Lasts at most 2 client-window limits, 6 send limits
+ * and 0.5 s. */
 RAVOT_FUNCTION(void, SwitchImsOff, (void));
-/* Switches them on for one screen name ("$IM_ON, " and the name). */
+/* Switches them on for one screen name ("$IM_ON, " and the name). Lasts at most 2 client-window limits, 6 send
+ * limits and 0.5 s. */
 RAVOT_FUNCTION(void, SwitchImsOnFor, (const wchar_t* screenName));
-/* Switches them off for one screen name ("$IM_OFF, " and the name). */
+/* Switches them off for one screen name ("$IM_OFF, " and the name). Lasts at most 2 client-window limits, 6 send
+ * limits and 0.5 s. */
 RAVOT_FUNCTION(void, SwitchImsOffFor, (const wchar_t* screenName));
 /* The front-most open conversation; 0 when none is open. */
 RAVOT_FUNCTION(HWND, LocateImWindow, (void));
-/* The whole text of that conversation. */
+/* The whole text of that conversation. Lasts at most 2 send limits. */
 RAVOT_FUNCTION(int, ReadImConversation, (wchar_t* buffer, int size));
 /* The other party's screen name, from the conversation's caption. */
 RAVOT_FUNCTION(int, ReadImSender, (wchar_t* buffer, int size));
-/* The last message of the conversation. */
+/* The last message of the conversation. Lasts at most 2 send limits. */
 RAVOT_FUNCTION(int, ReadLastImMessage, (wchar_t* buffer, int size));
-/* Writes the reply into the conversation and presses its send icon. */
+/* Writes the reply into the conversation and presses its send icon. Lasts at most 3 send limits and 0.5 s. */
 RAVOT_FUNCTION(void, SendImReply, (const wchar_t* text));
-/* Whether the client takes the screen name as a mail recipient (it sends a mail to find out). */
+/* Whether the client takes the screen name as a mail recipient (it sends a mail to find out). Lasts at most 3
+ * client-window limits, 9 send limits and 1.2 s. */
 RAVOT_FUNCTION(BOOL, CheckScreenNameAlive, (const wchar_t* screenName));
 
 /* ---- Mail: the mailbox and its first three tab pages ---- */
 /* The front-most open mailbox; 0 when none is open. */
 RAVOT_FUNCTION(HWND, LocateMailbox, (void));
-/* The number of mails on the first tab page; 0 without it. */
+/* The number of mails on the first tab page; 0 without it. Lasts at most a send limit. */
 RAVOT_FUNCTION(int, CountFirstTabMail, (void));
-/* The number of mails on the second tab page. */
+/* The number of mails on the second tab page. Lasts at most a send limit. */
 RAVOT_FUNCTION(int, CountSecondTabMail, (void));
-/* The number of mails on the third tab page. */
+/* The number of mails on the third tab page. Lasts at most a send limit. */
 RAVOT_FUNCTION(int, CountThirdTabMail, (void));
-/* Opens the mail at the index (from 0) of the first page in a read window. */
+/* Opens the mail at the index (from 0) of the first page in a read window. Lasts at most 2 send limits. */
 RAVOT_FUNCTION(void, OpenFirstTabMail, (int index));
-/* The same on the second page. */
+/* The same on the second page. Lasts at most 2 send limits. */
 RAVOT_FUNCTION(void, OpenSecondTabMail, (int index));
-/* The same on the third page. */
+/* The same on the third page. Lasts at most 2 send limits. */
 RAVOT_FUNCTION(void, OpenThirdTabMail, (int index));
-/* Appends the subject of each mail of the first page to a LISTBOX of yours. */
+/* Appends the subject of each mail of the first page to a LISTBOX of yours. Lasts at most a send limit and 3 send
+ * limits a mail. */
 RAVOT_FUNCTION(void, ListFirstTabSubjects, (HWND listBox));
-/* The same for the second page. */
+/* The same for the second page. Lasts at most a send limit and 3 send limits a mail. */
 RAVOT_FUNCTION(void, ListSecondTabSubjects, (HWND listBox));
-/* The same for the third page. */
+/* The same for the third page. Lasts at most a send limit and 3 send limits a mail. */
 RAVOT_FUNCTION(void, ListThirdTabSubjects, (HWND listBox));
-/* The sender of the first page's mail at the index; empty for an index not in the list. */
+/* The sender of the first page's mail at the index; empty for an index not in the list. Lasts at most 4 send
+ * limits. */
 RAVOT_FUNCTION(int, ReadFirstTabSender, (int index, wchar_t* buffer, int size));
-/* The subject of the first page's mail at the index. */
+/* The subject of the first page's mail at the index. Lasts at most 4 send limits. */
 RAVOT_FUNCTION(int, ReadFirstTabSubject, (int index, wchar_t* buffer, int size));
-/* Deletes the first page's mail at the index. */
+/* Deletes the first page's mail at the index. Lasts at most 4 send limits and 0.5 s. */
 RAVOT_FUNCTION(void, DeleteFirstTabMail, (int index));
-/* Deletes every first-page mail from the screen name, letter case aside. */
+/* Deletes every first-page mail from the screen name, letter case aside. Lasts at most 26 send limits, 12 send
+ * limits a mail and 0.5 s, and for each mail deleted 25 send limits and 9 send limits a mail. */
 RAVOT_FUNCTION(void, DeleteMailFromSender, (const wchar_t* screenName));
-/* Deletes, down to the first mail without a sender, every first-page mail not from the screen name. */
+/* Deletes, down to the first mail without a sender, every first-page mail not from the screen name. Lasts at most
+ * 26 send limits, 12 send limits a mail and 0.5 s, and for each mail deleted 25 send limits and 9 send limits a
+ * mail. */
 RAVOT_FUNCTION(void, DeleteMailNotFromSender, (const wchar_t* screenName));
-/* Deletes repeated first-page mails (same sender and subject), showing progress in the caption of a window of yours. */
+/* Deletes repeated first-page mails (same sender and subject), showing progress in the caption of a window of
+ * yours. Lasts at most 26 send limits, 12 send limits a mail and 0.5 s, and for each mail deleted 25 send limits
+ * and 9 send limits a mail. */
 RAVOT_FUNCTION(void, DeleteDuplicateMail, (HWND progressWindow, BOOL showProgress));
 
 /* ---- Mail: the Incoming/Saved Mail window ---- */
-/* The number of mails in the Incoming/Saved Mail window; 0 without it. */
+/* The number of mails in the Incoming/Saved Mail window; 0 without it. Lasts at most a send limit. */
 RAVOT_FUNCTION(int, CountSavedMail, (void));
-/* Opens its mail at the index (from 0) in a read window. */
+/* Opens its mail at the index (from 0) in a read window. Lasts at most 2 send limits. */
 RAVOT_FUNCTION(void, OpenSavedMail, (int index));
-/* Deletes its mail at the index. */
+/* Deletes its mail at the index. Lasts at most 4 send limits and 0.5 s. */
 RAVOT_FUNCTION(void, DeleteSavedMail, (int index));
-/* Appends the subject of each of its mails to a LISTBOX of yours. */
+/* Appends the subject of each of its mails to a LISTBOX of yours. Lasts at most a send limit and 3 send limits a
+ * mail. */
 RAVOT_FUNCTION(void, ListSavedMailSubjects, (HWND listBox));
-/* The sender of its mail at the index. */
+/* The sender of its mail at the index. Lasts at most 4 send limits. */
 RAVOT_FUNCTION(int, ReadSavedMailSender, (int index, wchar_t* buffer, int size));
-/* The subject of its mail at the index. */
+/* The subject of its mail at the index. Lasts at most 4 send limits. */
 RAVOT_FUNCTION(int, ReadSavedMailSubject, (int index, wchar_t* buffer, int size));
-/* Deletes its repeated mails, as DeleteDuplicateMail does. */
+/* Deletes its repeated mails, as DeleteDuplicateMail does. Lasts at most 26 send limits, 12 send limits a mail and
+ * 0.5 s, and for each mail deleted 25 send limits and 9 send limits a mail. */
 RAVOT_FUNCTION(void, DeleteDuplicateSavedMail, (HWND progressWindow, BOOL showProgress));
 
 /* ---- Mail: writing, forwarding and the Error window ---- */
-/* Writes a mail in the client's Write Mail window and presses Send; it does not say whether the mail went. */
+/* Writes a mail in the client's Write Mail window and presses Send; it does not say whether the mail went. Lasts
+ * at most a client-window limit, 5 send limits and 0.7 s. */
 RAVOT_FUNCTION(void, SendMail, (const wchar_t* recipients, const wchar_t* subject, const wchar_t* message));
-/* Forwards the mail of the front-most read window, pressing Send until it has gone or the client refused it. */
+/* Forwards the mail of the front-most read window, pressing Send until it has gone or the client refused it. Lasts
+ * at most 2 client-window limits, 9 send limits and 2 s. */
 RAVOT_FUNCTION(void, ForwardOpenMail, (const wchar_t* recipients, const wchar_t* message, BOOL dropSubjectPrefix));
 /* The front-most compose window; 0 when none is open. */
 RAVOT_FUNCTION(HWND, LocateMailComposer, (void));
 /* The front-most read window; 0 when none is open. */
 RAVOT_FUNCTION(HWND, LocateOpenMail, (void));
-/* Closes every compose and read window of the client. */
+/* Closes every compose and read window of the client. Lasts at most a client-window limit. */
 RAVOT_FUNCTION(void, CloseMailWindows, (void));
-/* The number of refused recipients the client's Error window lists; 0 without it. */
+/* The number of refused recipients the client's Error window lists; 0 without it. Lasts at most 2 send limits. */
 RAVOT_FUNCTION(int, CountMailErrors, (void));
-/* The refused recipient on a line of the Error window, counted from 1. */
+/* The refused recipient on a line of the Error window, counted from 1. Lasts at most 2 send limits. */
 RAVOT_FUNCTION(int, ReadMailErrorName, (int lineNumber, wchar_t* buffer, int size));
 
 /* ---- The client's menu bar, toolbar icon menus and dialogs ---- */
-/* Runs the item at itemPosition of the menu at menuPosition (both from 0) of the client's menu bar. */
+/* Runs the item at itemPosition of the menu at menuPosition (both from 0) of the client's menu bar. Lasts at most
+ * a send limit. */
 RAVOT_FUNCTION(void, RunClientMenuItem, (int menuPosition, int itemPosition));
-/* Runs the first item of the menu bar whose text contains searchText, letter case aside. */
+/* Runs the first item of the menu bar whose text contains searchText, letter case aside. Lasts at most a send
+ * limit. */
 RAVOT_FUNCTION(void, RunClientMenuItemByText, (const wchar_t* searchText));
-/* Clicks the n-th toolbar icon (from 1) and presses keys[0] to keys[keyCount - 1] (virtual-key
- * codes, 0 to 0xFFFF) in the popup menu it opens; keys may be null when keyCount is 0. */
+/* Clicks the n-th toolbar icon (from 1) and presses keys[0] to keys[keyCount - 1] (virtual-key codes, 0 to 0xFFFF)
+ * in the popup menu it opens; keys may be null when keyCount is 0. Lasts at most the popup-menu limit, a send
+ * limit and 1 s. */
 RAVOT_FUNCTION(void, PickToolbarMenuEntry, (int iconNumber, const int* keys, int keyCount));
-/* The third icon's menu: Down five times, Enter. */
+/* The third icon's menu: Down five times, Enter. Lasts at most the popup-menu limit, a send limit and 1 s. */
 RAVOT_FUNCTION(void, PressThirdIconMenuDown5, (void));
-/* The third icon's menu: Down four times, Enter. */
+/* The third icon's menu: Down four times, Enter. Lasts at most the popup-menu limit, a send limit and 1 s. */
 RAVOT_FUNCTION(void, PressThirdIconMenuDown4, (void));
-/* The third icon's menu: Down twice, Enter. */
+/* The third icon's menu: Down twice, Enter. Lasts at most the popup-menu limit, a send limit and 1 s. */
 RAVOT_FUNCTION(void, PressThirdIconMenuDown2, (void));
-/* The third icon's menu: Up, Right, Enter. */
+/* The third icon's menu: Up, Right, Enter. Lasts at most the popup-menu limit, a send limit and 1 s. */
 RAVOT_FUNCTION(void, PressThirdIconMenuUpRight, (void));
-/* The member's profile, "< No Profile >" when the client has none; size 0 only answers RAVOT_MAX_CLIENT_TEXT. */
+/* The member's profile, "< No Profile >" when the client has none; size 0 only answers RAVOT_MAX_CLIENT_TEXT.
+ * Lasts at most the popup-menu limit, 2 client-window limits, 8 send limits and 2 s. */
 RAVOT_FUNCTION(int, ReadMemberProfile, (const wchar_t* screenName, wchar_t* buffer, int size));
-/* Opens the client's mail preferences, sets three of their check boxes, saves and closes. */
+/* Opens the client's mail preferences, sets three of their check boxes, saves and closes. Lasts at most the popup-
+ * menu limit, 3 client-window limits, 8 send limits and 3.6 s. */
 RAVOT_FUNCTION(void, ApplyMailPreferences, (void));
-/* Waits until the open chat room is the named one, pressing OK on the client's message box. */
+/* Waits until the open chat room is the named one, pressing OK on the client's message box. Lasts at most 2
+ * client-window limits, 4 send limits and 1 s. */
 RAVOT_FUNCTION(void, AwaitRoomEntry, (const wchar_t* roomName));
-/* Asks the client's Parental Controls whether they can be set from this screen name. */
+/* Asks the client's Parental Controls whether they can be set from this screen name. Lasts at most 2 client-window
+ * limits, 5 send limits and 1.1 s. */
 RAVOT_FUNCTION(BOOL, CanSetParentalControls, (void));
 
 /* ---- Text effects: replacement and decorators ---- */
@@ -432,7 +464,8 @@ RAVOT_FUNCTION(int, ExtractTextBeforeColon, (const wchar_t* text, wchar_t* buffe
 RAVOT_FUNCTION(int, ExtractTextAfterTab, (const wchar_t* text, wchar_t* buffer, int size));
 /* The items of a LISTBOX of yours as "(a), (b), (c)"; empty when the first item is empty. */
 RAVOT_FUNCTION(int, JoinListBoxItems, (HWND listBox, wchar_t* buffer, int size));
-/* Says a multi-line text in the open chat room line by line, 0.7 s apart. */
+/* Says a multi-line text in the open chat room line by line, 0.7 s apart. Lasts at most 0.83 s a line and 2 send
+ * limits a line. */
 RAVOT_FUNCTION(void, PostTextLines, (const wchar_t* text));
 
 /* ---- Settings files ---- */

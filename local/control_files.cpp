@@ -28,7 +28,7 @@ constexpr ItemMessages kComboBoxItems{CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT
 bool IsControl(HWND control) { return control && IsWindow(control); }
 
 int ItemCount(HWND control, const ItemMessages& items) {
-  const LRESULT count = SendMessageW(control, items.count, 0, 0);
+  const LRESULT count = SendToOwnWindow(control, items.count);
   return count > 0 ? static_cast<int>(count) : 0;
 }
 
@@ -39,7 +39,7 @@ std::wstring ItemText(HWND control, const ItemMessages& items, int index) {
 
 void AddItem(HWND control, const ItemMessages& items, std::string_view field) {
   const std::wstring text = FromWindows1252(field);
-  SendMessageW(control, items.add, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  SendToOwnWindow(control, items.add, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void WriteItemsToFile(const std::wstring& path, HWND control, const ItemMessages& items) {

@@ -1,11 +1,12 @@
 // The deleting walks. Each reads the list once (two messages a mail), decides
 // in one pass over what it read which mails its rule deletes, and deletes them
-// from the top down. Before each press of the delete icon it reads the mail at
-// that index again, so that it never deletes a mail it did not mean: when the
-// list has changed meanwhile it reads it again and goes on by the same rule.
+// from the top down. Before each press of the delete icon it selects the mail
+// and then reads the list's count and the selected mail again, so that it never
+// deletes a mail it did not mean: when the list has changed meanwhile it reads
+// it again and goes on by the same rule.
 // After each press it makes sure that the mail went and no other; a press that
 // deleted nothing, or another mail, ends the walk. A list is walked as far as
-// limits::MostListItems().
+// limits::MostListItems(), and no further than its last mail.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -64,17 +65,16 @@ class ProgressCaption {
   std::wstring saved_;
 };
 
-// The first `count` mails of the list, or nothing when the client did not answer.
+// The first `count` mails of the list (as far as it has them), or nothing when
+// the client did not answer.
 std::optional<Items> ReadItems(HWND tree, int count, ProgressCaption& progress) {
   Items items;
-  for (int index = 0; index < count; ++index) {
-    YieldToWindows();
+  const bool answered = ReadListItems(tree, count, [&](int index, std::wstring item) {
     // Each mail read is compared with those before it.
     if (index > 0) progress.Show(0, index);
-    auto item = TryReadListItemTextAt(tree, index);
-    if (!item) return std::nullopt;
-    items.push_back(std::move(*item));
-  }
+    items.push_back(std::move(item));
+  });
+  if (!answered) return std::nullopt;
   return items;
 }
 
@@ -85,19 +85,28 @@ std::optional<Items> ReadList(HWND tree, ProgressCaption& progress) {
   return ReadItems(tree, *count, progress);
 }
 
-enum class Press { Deleted, ListChanged, NoAnswer };
+enum class Press { Deleted, ChangedBeforePress, ListChanged, NoAnswer };
 
-// Selects the mail at `at` (known to be items[at]) and presses the delete icon,
-// then sees whether the list is now what it should be: one mail shorter, the
-// mail above the pressed one still in its place and the one below it moved up
-// into the pressed one's place, so that the mail that went is the pressed one
-// and no other; and items[look] in its place too (one index up when it was
-// below the pressed one). `look` is the next mail to delete, so that it is
-// known to be in its place for its own press; -1 when none is left. Otherwise
-// the list has changed in some other way as well.
+// Selects the mail at `at` and sees that it is still items[at] in a list as
+// long as `items`, then presses the delete icon. The look comes after the
+// selection: the list box's selection stays with its mail when others come or
+// go above it, so a mail that arrives or goes after the look moves no other
+// mail under the press. Then it sees whether the list is now what it should
+// be: one mail shorter, the mail above the pressed one still in its place and
+// the one below it moved up into the pressed one's place, so that the mail
+// that went is the pressed one and no other; and items[look] in its place too
+// (one index up when it was below the pressed one), `look` being the next mail
+// to delete (-1 when none is left). Otherwise the list has changed in some
+// other way as well.
 Press SelectAndPress(const MailList& list, const Items& items, int at, int look) {
   if (!SendToClient(list.tree, LB_SETCURSEL, static_cast<WPARAM>(at))) return Press::NoAnswer;
   YieldToWindows();
+  const auto before = SendToClient(list.tree, LB_GETCOUNT);
+  if (!before) return Press::NoAnswer;
+  if (*before != static_cast<LRESULT>(items.size())) return Press::ChangedBeforePress;
+  const auto selected = TryReadListItemTextAt(list.tree, at);
+  if (!selected) return Press::NoAnswer;
+  if (*selected != items[at]) return Press::ChangedBeforePress;
   if (!TryClickWindow(list.deleteIcon)) return Press::NoAnswer;
   YieldToWindows();
   const auto count = SendToClient(list.tree, LB_GETCOUNT);
@@ -125,15 +134,9 @@ enum class Round { AllDeleted, Stop, ChangedBeforePress, ChangedWithPress };
 // Deletes the picks from the top down, keeping `items` as the list now stands.
 // `deleted` counts the mails deleted.
 Round DeletePicks(const MailList& list, const Picks& picks, Items& items, ProgressCaption& progress, int& deleted) {
-  int done = 0;          // picks deleted so far
-  bool checked = false;  // the pick's mail was read in its place just now
+  int done = 0;  // picks deleted so far
   for (size_t k = 0; k < picks.size(); ++k) {
     const int at = picks[k].index - done;
-    if (!checked) {
-      const auto now = TryReadListItemTextAt(list.tree, at);
-      if (!now) return Round::Stop;
-      if (*now != items[at]) return Round::ChangedBeforePress;
-    }
     // Every pick above the repeated mail is deleted by now.
     const int repeats = picks[k].repeats;
     const auto above =
@@ -143,6 +146,8 @@ Round DeletePicks(const MailList& list, const Picks& picks, Items& items, Progre
     switch (SelectAndPress(list, items, at, look)) {
       case Press::NoAnswer:
         return Round::Stop;
+      case Press::ChangedBeforePress:
+        return Round::ChangedBeforePress;
       case Press::ListChanged: {
         auto fresh = ReadList(list.tree, progress);
         if (!fresh) return Round::Stop;
@@ -157,7 +162,6 @@ Round DeletePicks(const MailList& list, const Picks& picks, Items& items, Progre
         items.erase(items.begin() + at);
         ++done;
         ++deleted;
-        checked = true;
         break;
     }
   }

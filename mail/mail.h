@@ -23,14 +23,17 @@ namespace ravot {
 //
 // The deleting walks read the first page's list once, decide from what they
 // read, and delete from the top down; before each press of the delete icon they
-// read the mail at that index again and, when the list has changed meanwhile (a
-// mail arrived, the user deleted one), read it all again and go on by the same
-// rule, so that no mail is deleted that the rule does not pick. A press after
+// select the mail, then read the list's count and the mail at that index again
+// (the selection stays with its mail whatever comes or goes above it after that)
+// and, when the list has changed meanwhile (a mail arrived, the user deleted
+// one), read it all again and go on by the same rule, so that no mail is
+// deleted that the rule does not pick. A press after
 // which the mail is still there (the client asked first, or the icon is another
 // button, or another mail went in its place) ends the walk, and so does a list
 // found changed limits::kMailWalkRereads times in a row with no mail deleted in
 // between, a message the client does not answer, or a missing delete icon (then
-// nothing is sent). A walk takes at most limits::MostListItems() mails of a list.
+// nothing is sent). A walk takes at most limits::MostListItems() mails of a list,
+// and none beyond the last it has (a count that lied ends there).
 // Senders are compared in small letters, subjects and the duplicates' senders
 // exactly; a subject is compared without its NULs.
 
@@ -44,7 +47,7 @@ void OpenFirstTabMail(int index);
 void OpenSecondTabMail(int index);
 void OpenThirdTabMail(int index);
 // Appends the subject of each mail, in order, to the caller's list box (at
-// most limits::MostListItems() of them).
+// most limits::MostListItems() of them, and none beyond the list's last mail).
 void ListFirstTabSubjects(HWND listBox);
 void ListSecondTabSubjects(HWND listBox);
 void ListThirdTabSubjects(HWND listBox);

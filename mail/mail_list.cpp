@@ -2,6 +2,7 @@
 #include "mail/mail_list.h"
 
 #include "client/client.h"
+#include "core/own_window_send.h"
 #include "mail/mail_items.h"
 
 namespace ravot::mail_list {
@@ -34,15 +35,11 @@ void Open(HWND tree, int index) {
 }
 
 void ListSubjects(HWND tree, HWND listBox, bool withoutNuls) {
-  const int count = TryCountListItems(tree).value_or(0);
-  for (int index = 0; index < count; ++index) {
-    YieldToWindows();
-    const auto item = TryReadListItemTextAt(tree, index);
-    if (!item) return;
-    std::wstring subject = SplitMailItem(*item).subject;
+  ReadListItems(tree, TryCountListItems(tree).value_or(0), [&](int, std::wstring item) {
+    std::wstring subject = SplitMailItem(item).subject;
     if (withoutNuls) subject = SubjectWithoutNuls(std::move(subject));
-    SendMessageW(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(subject.c_str()));
-  }
+    SendToOwnWindow(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(subject.c_str()));
+  });
 }
 
 std::wstring ReadSender(HWND tree, int index) { return ReadFields(tree, index).sender; }

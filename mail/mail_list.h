@@ -19,7 +19,8 @@ int Count(HWND tree);  // LB_GETCOUNT's answer unchanged, 0 for none
 // Selects the mail and posts Enter to the tree, when the index is in the list.
 void Open(HWND tree, int index);
 // Appends each mail's subject to the caller's list box, yielding before each;
-// the count is taken once (at most limits::MostListItems()). NULs are taken out
+// the count is taken once (at most limits::MostListItems()), and the list's
+// last mail ends it whatever the count said. NULs are taken out
 // of the subjects when asked.
 void ListSubjects(HWND tree, HWND listBox, bool withoutNuls);
 std::wstring ReadSender(HWND tree, int index);   // empty for an index not in the list

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "client/client.h"
+#include "core/own_window_send.h"
 #include "members/member_scan.h"
 #include "members/members.h"
 
@@ -41,7 +42,7 @@ void AddNames(const MemberServices& services, HWND control, UINT addMessage, boo
   const std::wstring own = includeOwnName ? std::wstring() : services.ownScreenName();
   ScanRoomMembers(services, [&](int, const std::wstring& name) {
     if (includeOwnName || !IsOwnName(name, own))
-      SendMessageW(control, addMessage, 0, reinterpret_cast<LPARAM>(name.c_str()));
+      SendToOwnWindow(control, addMessage, 0, reinterpret_cast<LPARAM>(name.c_str()));
     return ScanStep::Next;
   });
 }
@@ -49,9 +50,9 @@ void AddNames(const MemberServices& services, HWND control, UINT addMessage, boo
 // The combo box shows its first item: in its edit field, or as its selection
 // when it has no edit field.
 void ShowFirstItem(HWND comboBox) {
-  if (SendMessageW(comboBox, CB_GETCOUNT, 0, 0) < 1) return;
+  if (SendToOwnWindow(comboBox, CB_GETCOUNT) < 1) return;
   if ((GetWindowLongW(comboBox, GWL_STYLE) & 3) == CBS_DROPDOWNLIST)
-    SendMessageW(comboBox, CB_SETCURSEL, 0, 0);
+    SendToOwnWindow(comboBox, CB_SETCURSEL);
   else
     SetWindowTextW(comboBox, OwnListItemText(comboBox, 0, CB_GETLBTEXTLEN, CB_GETLBTEXT).c_str());
 }
@@ -76,11 +77,13 @@ void ScanRoomMembers(const MemberServices& services, const MemberVisitor& visit)
   const auto count = SendToClient(list, LB_GETCOUNT);
   if (!count) return;
   // The count is taken once: entries that come or go meanwhile are not noticed.
-  // A count beyond any room's (0x7FFFFFFF, say) ends the scan at the cap.
+  // A count beyond any room's (0x7FFFFFFF, say) ends the scan at the cap, or
+  // at the first entry the list answers it lacks (LB_ERR, never an address of
+  // a record), whichever comes first.
   const int entries = static_cast<int>(std::min<LRESULT>(*count, limits::MostListItems()));
   for (int i = 0; i < entries; ++i) {
     const auto item = SendToClient(list, LB_GETITEMDATA, static_cast<WPARAM>(i));
-    if (!item) return;
+    if (!item || *item == LB_ERR) return;
     const std::wstring name = ReadMemberName(services, process.get(), static_cast<uint32_t>(*item));
     if (visit(i, name) == ScanStep::Stop) return;
   }

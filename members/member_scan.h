@@ -40,7 +40,8 @@ using MemberVisitor = std::function<ScanStep(int index, const std::wstring& name
 // their index and name, until the visitor says Stop. Without a chat room, or
 // when the client's process cannot be opened for reading, it visits nothing.
 // The count is taken once, and taken as limits::MostListItems() at most; the
-// scan ends at the first message the client does not answer. The process is opened for reading only and closed on every way
+// scan ends at the first message the client does not answer, and at the first
+// entry the list answers it lacks (a count that lied, a list that shrank). The process is opened for reading only and closed on every way
 // out.
 void ScanRoomMembers(const MemberServices& services, const MemberVisitor& visit);
 

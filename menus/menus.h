@@ -7,7 +7,8 @@
 // Every wait for the client gives up quietly at limits::ClientWindowSeconds(),
 // and sends nothing further; the wait for a popup menu, which does not yield (the
 // program's windows are frozen while it lasts), at limits::kPopupMenuSeconds
-// (and, for a menu that comes late, one send and limits::kLateMenuSeconds more).
+// (and, for a menu that comes late, one send and limits::kLateMenuSeconds more,
+// a wait that yields).
 #pragma once
 #include <windows.h>
 

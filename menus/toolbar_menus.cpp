@@ -83,10 +83,15 @@ bool PostKey(HWND menu, WORD key) { return PostToClient(menu, WM_KEYDOWN, key) &
 
 // A client too busy to show the menu in time shows it once it gets to the
 // click. Once the client answers again, the menu that the click opens then is
-// closed, so that it is not left for the next pick's keys.
+// closed, so that it is not left for the next pick's keys. Only the wait for
+// the menu of the pick itself stays without yielding: this one yields, and
+// yields first, so the program's windows get their messages as soon as that
+// wait has ended.
 void CloseLateMenu(HWND icon, const OpenedWindow& menus) {
+  YieldToWindows();
   if (!SendToClient(icon, WM_NULL)) return;
-  if (HWND menu = AwaitOpenedMenu(menus, limits::kLateMenuSeconds)) PostKey(menu, VK_ESCAPE);
+  HWND menu = nullptr;
+  if (WaitFor([&] { return (menu = menus.Find()) != nullptr; }, limits::kLateMenuSeconds)) PostKey(menu, VK_ESCAPE);
 }
 
 // The children of "Mail Preferences" that ApplyMailPreferences uses: its first

@@ -2,6 +2,8 @@
 // what Enter on one of their mails opens (see standin/mail.h).
 #include "standin/mail.h"
 
+#include <algorithm>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,12 +47,24 @@ struct Arrival {
   int arrived = 0;
 };
 
+// One press of a delete icon that deleted a mail: the list, the index it
+// deleted and the list as it was at that press.
+struct Deletion {
+  std::string tag;
+  int index = 0;
+  std::vector<std::string> before;
+};
+// The log keeps the latest deletions only, and counts the ones it let go.
+constexpr size_t kDeletionsKept = 64;
+
 struct MailState {
   DeleteBehaviour onDelete = DeleteBehaviour::Deletes;
   int presses = 0;  // of delete icons, counted from the last "mailarrives"
   int reads = 0;    // of mails from outside, likewise
   std::optional<Arrival> arrival;
   std::vector<std::string> opened;  // the mails that Enter opened
+  std::deque<Deletion> deletions;
+  int deletionsLost = 0;
 };
 
 MailState& Mail() {
@@ -161,15 +175,43 @@ HWND CreateList(const std::string& tag, HWND parent) {
 
 // ---- The delete icons -----------------------------------------------------------
 
+void LogDeletion(HWND list, int index) {
+  MailState& mail = Mail();
+  mail.deletions.push_back({TagOf(list), index, MailsOf(list)});
+  if (mail.deletions.size() > kDeletionsKept) {
+    mail.deletions.pop_front();
+    ++mail.deletionsLost;
+  }
+}
+
+std::string DeletionLog() {
+  MailState& mail = Mail();
+  std::string out;
+  for (const Deletion& d : mail.deletions) {
+    std::string before;
+    for (const std::string& m : d.before) before += (before.empty() ? "" : ",") + Hex(m);
+    out += d.tag + "\t" + std::to_string(d.index) + "\t" + std::to_string(d.before.size()) + "\t" + before + "\n";
+  }
+  if (mail.deletionsLost) out += "lost\t" + std::to_string(mail.deletionsLost) + "\n";
+  mail.deletions.clear();
+  mail.deletionsLost = 0;
+  return out;
+}
+
 void DeletePressed(HWND icon) {
   InternalScope internal;
   MailState& mail = Mail();
   HWND list = static_cast<HWND>(GetPropA(icon, kDeletesFrom));
   ++mail.presses;
+  // A list destroyed meanwhile (its icon may outlive it) has nothing to delete,
+  // and nothing to log: a message to it would answer 0, an index.
+  if (!IsWindow(list)) return;
   switch (mail.onDelete) {
     case DeleteBehaviour::Deletes:
-      if (const LRESULT selected = SendMessageA(list, LB_GETCURSEL, 0, 0); selected >= 0)
+      if (const LRESULT selected = SendMessageA(list, LB_GETCURSEL, 0, 0); selected >= 0) {
+        LogDeletion(list, static_cast<int>(selected));
         SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(selected), 0);
+      }
       break;
     case DeleteBehaviour::Nothing:
       break;
@@ -180,8 +222,10 @@ void DeletePressed(HWND icon) {
     case DeleteBehaviour::Above:
       if (const LRESULT selected = SendMessageA(list, LB_GETCURSEL, 0, 0); selected >= 0) {
         const LRESULT other = selected + (mail.onDelete == DeleteBehaviour::Below ? 1 : -1);
-        if (other >= 0 && other < SendMessageA(list, LB_GETCOUNT, 0, 0))
+        if (other >= 0 && other < SendMessageA(list, LB_GETCOUNT, 0, 0)) {
+          LogDeletion(list, static_cast<int>(other));
           SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(other), 0);
+        }
       }
       break;
   }
@@ -351,6 +395,21 @@ void InstallMail() {
     return std::string("ok");
   });
   AddCommand("mailitems", [](const Words& args) { return HexLines(MailsOf(TaggedList(Arg(args, 0)))); });
+  AddCommand("mailat", [](const Words& args) {
+    HWND list = TaggedList(Arg(args, 0));
+    const std::string mail = Unhex(Arg(args, 2));
+    if (mail.find(kHeldNul) != std::string::npos) throw CommandError("a mail may not hold byte 1");
+    const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    const int index = std::min(NumberArg(args, 1), count);
+    SendMessageA(list, LB_INSERTSTRING, static_cast<WPARAM>(index < 0 ? count : index),
+                 reinterpret_cast<LPARAM>(Held(mail).c_str()));
+    return std::string("ok");
+  });
+  AddCommand("dropmail", [](const Words& args) {
+    SendMessageA(TaggedList(Arg(args, 0)), LB_DELETESTRING, static_cast<WPARAM>(NumberArg(args, 1)), 0);
+    return std::string("ok");
+  });
+  AddCommand("deletions", [](const Words&) { return DeletionLog(); });
   AddCommand("readmails", [](const Words&) { return HexLines(Mail().opened); });
   AddCommand("mailmessages", [](const Words& args) {
     const std::string prefix = Arg(args, 0);

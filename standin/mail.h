@@ -23,6 +23,17 @@
 //   mailmessages TAG                 how many messages the record holds for the
 //                                    windows whose tags begin with TAG (a long walk's
 //                                    record is too big to send whole)
+//   mailat TREE INDEX HEX            a mail arrives at INDEX of the list (past
+//                                    the end, or -1: at its end)
+//   dropmail TREE INDEX              the user deletes the mail at INDEX (no icon)
+//   deletions                        the deletion log since it was last asked: each
+//                                    press of a delete icon that deleted a mail, a
+//                                    line each: the list's tag, the index deleted,
+//                                    the number of mails and the list as it was at
+//                                    that press (each mail in hexadecimal, separated
+//                                    by commas: a list of one empty mail is an
+//                                    empty field, as one of none); the latest
+//                                    64 only, and "lost N" for those let go
 //   mailarrives N HEX [presses|reads] [again]
 //                                    after the N-th press of a delete icon from
 //                                    now, this mail arrives at the top of the list

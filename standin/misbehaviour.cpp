@@ -11,7 +11,7 @@ namespace standin {
 
 namespace {
 
-enum class Kind { HugeLength, HugeCount, ShortLength, DieAfter, HangAfter, DieUnanswered, BusyOnceMade };
+enum class Kind { HugeLength, HugeCount, ShortLength, DieAfter, HangAfter, DieUnanswered, BusyOnceMade, EndAfter };
 
 struct Request {
   Kind kind;
@@ -28,6 +28,25 @@ std::map<std::string, Request>& Requests() {
 constexpr LRESULT kHugeLength = 0x7FFFFFF0;
 constexpr LRESULT kHugeCount = 0x7FFFFFFF;
 
+// How often each kind has happened since the last "misbehaved".
+std::map<std::string, int>& Met() {
+  static std::map<std::string, int> met;
+  return met;
+}
+
+// The request for a window: its tag's own, or that of a pattern ending in "*"
+// that the tag begins with ("mailbox/*": every window of the mailbox).
+std::map<std::string, Request>::iterator RequestFor(const std::string& tag) {
+  auto& requests = Requests();
+  auto it = requests.find(tag);
+  if (it != requests.end()) return it;
+  for (it = requests.begin(); it != requests.end(); ++it) {
+    const std::string& key = it->first;
+    if (!key.empty() && key.back() == '*' && tag.compare(0, key.size() - 1, key, 0, key.size() - 1) == 0) return it;
+  }
+  return requests.end();
+}
+
 bool IsLengthQuestion(UINT message) {
   return message == WM_GETTEXTLENGTH || message == LB_GETTEXTLEN || message == CB_GETLBTEXTLEN;
 }
@@ -39,6 +58,8 @@ std::string Misbehaviour(const Words& args) {
   else if (kind == "huge-count") Requests()[tag] = {Kind::HugeCount};
   else if (kind == "short-length") Requests()[tag] = {Kind::ShortLength, NumberArg(args, 2)};
   else if (kind == "die-after") Requests()[tag] = {Kind::DieAfter, NumberArg(args, 2)};
+  else if (kind == "end-after") Requests()[tag] = {Kind::EndAfter, NumberArg(args, 2)};
+  else if (kind == "none") Requests().erase(tag);
   else if (kind == "busy-once-made") Requests()[tag] = {Kind::BusyOnceMade, 0, NumberArg(args, 2)};
   else if (kind == "die-unanswered")
     Requests()[tag] = {Kind::DieUnanswered, NumberArg(args, 2), NumberArg(args, 3)};
@@ -53,38 +74,56 @@ std::string Misbehaviour(const Words& args) {
 
 void InstallMisbehaviour() {
   AddCommand("misbehave", Misbehaviour);
-  AddResetStep([] { Requests().clear(); });
+  AddCommand("misbehaved", [](const Words&) {
+    std::string out;
+    for (const auto& [kind, n] : Met()) out += kind + " " + std::to_string(n) + "\n";
+    Met().clear();
+    return out;
+  });
+  AddResetStep([] {
+    Requests().clear();
+    Met().clear();
+  });
 }
 
 void MisbehaveOnceMade(const std::string& tag) {
-  auto it = Requests().find(tag);
+  auto it = RequestFor(tag);
   if (it == Requests().end() || it->second.kind != Kind::BusyOnceMade) return;
   const DWORD ms = static_cast<DWORD>(it->second.milliseconds);
   Requests().erase(it);
+  ++Met()["busy-once-made"];
   Sleep(ms);
 }
 
 std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT message, WPARAM wParam, LPARAM lParam,
                                  WNDPROC original) {
-  auto it = Requests().find(tag);
+  auto it = RequestFor(tag);
   if (it == Requests().end()) return std::nullopt;
   const Request request = it->second;
   switch (request.kind) {
     case Kind::HugeLength:
-      if (IsLengthQuestion(message)) return kHugeLength;
+      if (IsLengthQuestion(message)) {
+        ++Met()["huge-length"];
+        return kHugeLength;
+      }
       break;
     case Kind::HugeCount:
-      if (message == LB_GETCOUNT) return kHugeCount;
+      if (message == LB_GETCOUNT) {
+        ++Met()["huge-count"];
+        return kHugeCount;
+      }
       break;
     case Kind::ShortLength:
       if (IsLengthQuestion(message)) {
         Requests().erase(it);  // once: the next question is answered truly
+        ++Met()["short-length"];
         return request.value;
       }
       break;
     case Kind::DieAfter:
       if (message == static_cast<UINT>(request.value)) {
         Requests().erase(it);
+        ++Met()["die-after"];
         InternalScope internal;
         const LRESULT answer = CallWindowProcA(original, window, message, wParam, lParam);
         ReplyMessage(answer);
@@ -92,9 +131,21 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
         return answer;
       }
       break;
+    case Kind::EndAfter:
+      if (message == static_cast<UINT>(request.value)) {
+        LRESULT answer = 0;
+        {
+          InternalScope internal;
+          answer = CallWindowProcA(original, window, message, wParam, lParam);
+        }
+        ReplyMessage(answer);
+        ExitProcess(9);
+      }
+      break;
     case Kind::DieUnanswered:
       if (message == static_cast<UINT>(request.value)) {
         Requests().erase(it);
+        ++Met()["die-unanswered"];
         {
           InternalScope internal;
           CallWindowProcA(original, window, message, wParam, lParam);
@@ -109,6 +160,7 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
     case Kind::HangAfter:
       if (message == static_cast<UINT>(request.value) && (!request.wParam || *request.wParam == wParam)) {
         Requests().erase(it);
+        ++Met()["hang-after"];
         LRESULT answer = 0;
         {
           InternalScope internal;

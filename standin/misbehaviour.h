@@ -13,8 +13,14 @@
 //                               the client stays busy for MS before it answers:
 //                               a press that closed its window and whose
 //                               sender had no answer
+//   end-after MESSAGE           the window answers MESSAGE, then the client
+//                               ends (its process exits)
+//   none                        the window's misbehaviour is withdrawn
 // Messages are numbers (0x000E and the like). A misbehaviour may name a window
-// that does not exist yet. "reset" ends every misbehaviour.
+// that does not exist yet, or a pattern: a TAG ending in "*" names every
+// window whose tag begins with what comes before it. "reset" ends every misbehaviour. "misbehaved" tells
+// how often each kind has happened since it was last asked ("KIND N", a line
+// each).
 //
 // Each misbehaviour happens inside the message it names, after its sender has
 // had the answer (ReplyMessage; but for die-unanswered): the sender's next question meets a busy client,

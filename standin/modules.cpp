@@ -21,6 +21,7 @@ void InstallModules() {
   InstallProfiles();
   InstallPreferences();
   InstallParentalControls();
+  InstallChaos();
 }
 
 }  // namespace standin

@@ -23,5 +23,6 @@ void InstallRoomEntry();     // room keywords: entering, waiting, refusals
 void InstallProfiles();      // Get a Member's Profile and Member Profile
 void InstallPreferences();   // Preferences and Mail Preferences
 void InstallParentalControls();
+void InstallChaos();         // random misbehaviour for a soak, from a seed
 
 }  // namespace standin

@@ -1,5 +1,6 @@
 #include "standin/registry.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -145,10 +146,11 @@ std::vector<std::pair<std::string, HWND>> TrackedWindows() {
 }
 
 std::vector<Received> RecordSince(uint32_t seq) {
-  std::vector<Received> out;
-  for (const auto& r : Record())
-    if (r.seq > seq) out.push_back(r);
-  return out;
+  // The record is in the order of its numbers: a long one is not read whole.
+  const auto& record = Record();
+  auto from = std::upper_bound(record.begin(), record.end(), seq,
+                               [](uint32_t s, const Received& r) { return s < r.seq; });
+  return std::vector<Received>(from, record.end());
 }
 
 void ClearRecord() { Record().clear(); }

@@ -42,6 +42,7 @@ class Driver {
   void Start();  // starts the stand-in and waits until it is ready
   void Quit() noexcept;  // ends the stand-in and waits for it to end
   bool Running() const;
+  DWORD ProcessId() const { return processId_; }  // of the stand-in's own process (0 on a thread)
 
   // Sends one command (its words joined by tabs) and returns the answer. Every
   // command is answered behind the stand-in's queue: after it has handled

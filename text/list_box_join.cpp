@@ -5,7 +5,7 @@ namespace ravot {
 
 std::wstring JoinListBoxItems(HWND listBox) {
   if (!listBox || OwnListItemText(listBox, 0).empty()) return {};
-  const LRESULT count = SendMessageW(listBox, LB_GETCOUNT, 0, 0);
+  const LRESULT count = SendToOwnWindow(listBox, LB_GETCOUNT);
   std::wstring joined;
   for (int index = 0; index < count; ++index) joined += L"(" + OwnListItemText(listBox, index) + L"), ";
   joined.resize(joined.size() - 2);

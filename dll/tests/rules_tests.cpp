@@ -177,6 +177,39 @@ TEST_F(Rules, ASizeZeroCallNeverActsOnTheClient) {
   EXPECT_EQ(client.Record("getprofile/name", {WM_SETTEXT}).size(), 1u);
 }
 
+// What reached the test's look-alike of a top-level window of another program.
+std::vector<UINT> g_reached;
+LRESULT CALLBACK Reached(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == LB_ADDSTRING || m == CB_ADDSTRING || m == LB_GETCOUNT || m == CB_GETCOUNT || m == LB_GETTEXTLEN ||
+      m == CB_SETCURSEL || m == WM_SYSCOMMAND)
+    g_reached.push_back(m);
+  if (m == WM_SYSCOMMAND) return 0;
+  return DefWindowProcW(w, m, wp, lp);
+}
+
+// A handle that the window system takes for every top-level window, given for
+// a window of the caller's own, reaches none: neither a window of the
+// caller's nor the client's.
+TEST_F(Rules, AHandleThatNamesEveryWindowGivenAsTheCallersWindowReachesNone) {
+  client.Command({"mailbox", "mailbox", "3", "8"});
+  client.Command({"addmails", "mailbox/tree1", standin::Hex("\tPal One\tHello")});
+  HWND lookalike = testkit::CreateOwnWindow(L"RavotRulesLookalike", Reached, L"someone's", WS_POPUP | WS_VISIBLE);
+  for (HWND every : {HWND_BROADCAST, HWND_TOPMOST}) {
+    g_reached.clear();
+    ListFirstTabSubjects(every);
+    ListRoomMembers(every, TRUE);
+    ListRoomMembersInComboBox(every, TRUE);
+    BeginWindowDrag(every);
+    wchar_t joined[16];
+    EXPECT_EQ(JoinListBoxItems(every, joined, 16), 0);
+    EXPECT_TRUE(g_reached.empty()) << g_reached.size() << " messages, the first " << std::hex << g_reached.front();
+    client.Command({"ping"});
+    for (const auto& r : client.Record())
+      EXPECT_NE(r.message, static_cast<UINT>(LB_ADDSTRING)) << r.tag;
+  }
+  DestroyWindow(lookalike);
+}
+
 // The limits a caller sets are the ones the waits and sends keep.
 TEST_F(Rules, TheLimitsACallerSetsHold) {
   ASSERT_TRUE(SetClientWindowLimit(RAVOT_SHORTEST_CLIENT_WINDOW_LIMIT));

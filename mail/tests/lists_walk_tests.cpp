@@ -57,8 +57,9 @@ class Walks : public maillists::MailLists {
 };
 
 // Whether it arrives with a press (the walk sees the list changed after it) or
-// just after the walk read the list (it sees it before its first press), the
-// new mail stays and every mail the rule picks goes; the others stay.
+// just after the walk read the list (it sees it before its first press), or
+// just after it selected the mail to delete and saw it in its place, the new
+// mail stays and every mail the rule picks goes; the others stay.
 TEST_F(Walks, AMailArrivingAtTheTopInTheMiddleOfAWalkIsLeftAndTheRuleStillHolds) {
   struct When {
     const char* name;
@@ -67,7 +68,9 @@ TEST_F(Walks, AMailArrivingAtTheTopInTheMiddleOfAWalkIsLeftAndTheRuleStillHolds)
   };
   for (const Walk& w : kWalks) {
     for (const When& when : {When{"with the first press", 1, "presses"},
-                             When{"after the list was read", static_cast<int>(w.mails.size()), "reads"}}) {
+                             When{"after the list was read", static_cast<int>(w.mails.size()), "reads"},
+                             When{"once the mail to delete was selected and seen in its place",
+                                  static_cast<int>(w.mails.size()) + 1, "reads"}}) {
       SCOPED_TRACE(std::string(w.name) + ", " + when.name);
       Prepare(w);
       client.Command({"mailarrives", std::to_string(when.after), standin::Hex(w.arriving), when.counted});
@@ -138,40 +141,51 @@ TEST_F(Walks, AListThatKeepsChangingEndsTheWalkAtTheLimitInARow) {
   client.Command({"mailarrives", "1", standin::Hex(Mail("C", "new")), "reads", "again"});
   ravot::DeleteMailNotFromSender(L"a");
   EXPECT_EQ(Presses("mailbox/icon7"), 0u);
-  // The first reading of the list, and one after each change but the last.
+  // The first reading of the list, one after each change but the last, and
+  // the look before each press that found it changed.
   EXPECT_EQ(client.Record("mailbox/tree1", {LB_GETCOUNT}).size(),
-            static_cast<size_t>(1 + ravot::limits::kMailWalkRereads - 1));
+            static_cast<size_t>(1 + ravot::limits::kMailWalkRereads - 1 + ravot::limits::kMailWalkRereads));
 }
 
-// A list whose count is no count (0x7FFFFFFF) is walked as far as the cap and
-// no further: the walks and the listing end, having read at most that many
-// mails, and the mails the rule does not pick are left.
-TEST_F(Walks, AHugeCountIsWalkedOnlyAsFarAsTheCap) {
-  constexpr int kCap = 40;
-  ravot::limits::MostListItemsLimit cap(kCap);
+// A list whose count is no count (0x7FFFFFFF) is walked as far as its last
+// mail (the next index is answered as one it lacks), or as far as the cap if
+// that comes first: the walks and the listing read no index beyond, add no
+// empty subject for a mail the list never had, and the mails the rule does
+// not pick are left.
+TEST_F(Walks, AHugeCountIsWalkedOnlyAsFarAsTheListsLastMailOrTheCap) {
   const Walk walks[] = {
       {"from sender", [](HWND) { ravot::DeleteMailFromSender(L"nobody"); }, "mailbox/tree1", "mailbox/icon7", {}, {}, {}},
-      {"listing", [](HWND) {
-         maillists::OwnListBox box;
-         ravot::ListFirstTabSubjects(box.get());
-         EXPECT_EQ(box.Entries().size(), static_cast<size_t>(kCap));
-       }, "mailbox/tree1", "mailbox/icon7", {}, {}, {}},
+      {"listing", [](HWND) {}, "mailbox/tree1", "mailbox/icon7", {}, {}, {}},
   };
+  struct Case {
+    int cap;
+    size_t asked;  // the indexes read, from 0
+    size_t listed;
+  };
+  const Case cases[] = {{40, 3, 2}, {1, 1, 1}};
   const std::vector<std::string> mails = {Mail("A", "1"), Mail("B", "2")};
-  for (const Walk& w : walks) {
-    SCOPED_TRACE(w.name);
-    client.Reset();
-    OpenMailbox();
-    AddMails(w.list, mails);
-    client.Misbehave(w.list, "huge-count");
-    w.run(nullptr);
-    // The mails read: every index up to the cap, and none beyond it.
-    std::set<WPARAM> asked;
-    for (const auto& r : client.Record(w.list, {LB_GETTEXTLEN})) asked.insert(r.wParam);
-    ASSERT_EQ(asked.size(), static_cast<size_t>(kCap));
-    EXPECT_EQ(*asked.rbegin(), static_cast<WPARAM>(kCap - 1));
-    EXPECT_EQ(Presses(w.icon), 0u);
-    EXPECT_EQ(Mails(w.list), mails);
+  for (const Case& c : cases) {
+    for (const Walk& w : walks) {
+      SCOPED_TRACE(std::string(w.name) + ", cap " + std::to_string(c.cap));
+      ravot::limits::MostListItemsLimit cap(c.cap);
+      client.Reset();
+      OpenMailbox();
+      AddMails(w.list, mails);
+      client.Misbehave(w.list, "huge-count");
+      if (std::string(w.name) == "listing") {
+        maillists::OwnListBox box;
+        ravot::ListFirstTabSubjects(box.get());
+        EXPECT_EQ(box.Entries().size(), c.listed);
+      } else {
+        w.run(nullptr);
+      }
+      std::set<WPARAM> asked;
+      for (const auto& r : client.Record(w.list, {LB_GETTEXTLEN})) asked.insert(r.wParam);
+      ASSERT_EQ(asked.size(), c.asked);
+      EXPECT_EQ(*asked.rbegin(), static_cast<WPARAM>(c.asked - 1));
+      EXPECT_EQ(Presses(w.icon), 0u);
+      EXPECT_EQ(Mails(w.list), mails);
+    }
   }
 }
 

@@ -245,25 +245,31 @@ TEST_F(MemberList, ScanEndsAtTheFirstQuestionTheClientDoesNotAnswer) {
   EXPECT_TRUE(MessagesAre(sent, {{"room:Lobby/list", LB_GETCOUNT}}));
 }
 
-// A count answered far beyond any room (0x7FFFFFFF) ends the scan at the cap:
-// the entries the list has, then empty names (the list has no more) up to it.
-TEST_F(MemberList, AHugeCountEndsTheScanAtTheCap) {
-  client.OpenRoom("Lobby", {"Pal One", "Pal Two"});
-  client.Misbehave("room:Lobby/list", "huge-count");
-  constexpr int kCap = 40;
-  ravot::limits::MostListItemsLimit cap(kCap);
-  int visits = 0;
-  ravot::ScanRoomMembers(ravot::SystemMemberServices(), [&](int, const std::wstring&) {
-    // Without a cap the scan would go on for days: the test stops it.
-    return ++visits < kCap + 10 ? ravot::ScanStep::Next : ravot::ScanStep::Stop;
-  });
-  ASSERT_EQ(visits, kCap);
-  OwnControl list = OwnListBox();
-  ravot::ListRoomMembers(list.get(), true);
-  Names names(kCap);
-  names[0] = L"Pal One";
-  names[1] = L"Pal Two";
-  EXPECT_EQ(list.Items(), names);
+// A count answered far beyond any room (0x7FFFFFFF) is no count: the scan ends
+// at the first entry the list answers it lacks, or at the cap if that comes
+// first, and no empty names stand for entries the list never had.
+TEST_F(MemberList, AHugeCountEndsTheScanAtTheListsLastEntryOrAtTheCap) {
+  struct Case {
+    int cap;
+    Names names;
+  };
+  const Case cases[] = {{40, {L"Pal One", L"Pal Two"}}, {1, {L"Pal One"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cap);
+    client.Reset();
+    client.OpenRoom("Lobby", {"Pal One", "Pal Two"});
+    client.Misbehave("room:Lobby/list", "huge-count");
+    ravot::limits::MostListItemsLimit cap(c.cap);
+    int visits = 0;
+    ravot::ScanRoomMembers(ravot::SystemMemberServices(), [&](int, const std::wstring&) {
+      // Without an end the scan would go on for days: the test stops it.
+      return ++visits < c.cap + 10 ? ravot::ScanStep::Next : ravot::ScanStep::Stop;
+    });
+    EXPECT_EQ(visits, static_cast<int>(c.names.size()));
+    OwnControl list = OwnListBox();
+    ravot::ListRoomMembers(list.get(), true);
+    EXPECT_EQ(list.Items(), c.names);
+  }
 }
 
 // Members come and go while the scans run: entries vanish under the scan (their

@@ -147,7 +147,8 @@ TEST_F(Dialogs, RoomEntryGoesOnAfterAnOkPressThatClosedTheBoxUnanswered) {
 }
 
 // Every wait gives up at its limit, sends nothing further, and lets the
-// program's windows run meanwhile; the popup menu's wait alone holds them.
+// program's windows run meanwhile; the popup menu's wait alone holds them (the
+// look for a late menu after it lets them run: toolbar_menus_tests.cpp).
 TEST_F(Dialogs, EveryLimitEndsInTimeAndOnlyThePopupMenuWaitHoldsThePrograms) {
   constexpr double kLimit = 1.0;
   struct Case {
@@ -155,38 +156,37 @@ TEST_F(Dialogs, EveryLimitEndsInTimeAndOnlyThePopupMenuWaitHoldsThePrograms) {
     std::vector<std::pair<std::string, std::string>> options;
     std::function<void()> run;
     double least, most;  // seconds
-    bool responsive;
   };
   const double popup = ravot::limits::kPopupMenuSeconds;
   // A menu that did not come is looked for once more after the client answers.
   const double latePopup = popup + ravot::limits::kLateMenuSeconds;
   const Case cases[] = {
-      {"popup menu", {}, [] { ravot::PickToolbarMenuEntry(1, {VK_RETURN}); }, latePopup, latePopup + 0.5, false},
+      {"popup menu", {}, [] { ravot::PickToolbarMenuEntry(1, {VK_RETURN}); }, latePopup, latePopup + 0.5},
       {"profile window", {{"profile-window", "0"}}, [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal"), L""); },
-       kLimit, kLimit + 0.5, true},
+       kLimit, kLimit + 0.5},
       {"profile answer", {{"profile-answer", "0"}}, [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal"), L""); },
-       kLimit, kLimit + 0.5, true},
+       kLimit, kLimit + 0.5},
       {"mail preferences window", {{"mailprefs-clicks", "0"}}, [] { ravot::ApplyMailPreferences(); }, kLimit,
-       kLimit + 0.6 + 0.5, true},
-      {"room never entered", {}, [] { ravot::AwaitRoomEntry(L"Elsewhere"); }, kLimit, kLimit + 0.5, true},
+       kLimit + 0.6 + 0.5},
+      {"room never entered", {}, [] { ravot::AwaitRoomEntry(L"Elsewhere"); }, kLimit, kLimit + 0.5},
       {"box never goes",
        {{"room-refuse", "never"}},
        [] {
          ravot::EnterChatRoom(L"Town Square");
          ravot::AwaitRoomEntry(L"Town Square");
        },
-       kLimit, kLimit + 0.5, true},
+       kLimit, kLimit + 0.5},
       {"box without OK",
        {{"room-notice", "1"}, {"room-box-button", "Cancel"}},
        [] {
          ravot::EnterChatRoom(L"Town Square");
          ravot::AwaitRoomEntry(L"Town Square");
        },
-       kLimit, kLimit + 0.5, true},
+       kLimit, kLimit + 0.5},
       {"parental window", {{"parental", "0"}}, [] { EXPECT_FALSE(ravot::CanSetParentalControls()); }, kLimit,
-       kLimit + 0.5, true},
+       kLimit + 0.5},
       {"parental modal", {{"parental-clicks", "0"}}, [] { EXPECT_FALSE(ravot::CanSetParentalControls()); },
-       0.3 + kLimit, 0.3 + kLimit + 0.8 + 0.5, true},
+       0.3 + kLimit, 0.3 + kLimit + 0.8 + 0.5},
   };
   menus_testing::TickingWindow ticking;
   for (const auto& c : cases) {
@@ -201,10 +201,7 @@ TEST_F(Dialogs, EveryLimitEndsInTimeAndOnlyThePopupMenuWaitHoldsThePrograms) {
     const double took = ravot::MonotonicSeconds() - start;
     EXPECT_GE(took, c.least);
     EXPECT_LT(took, c.most);
-    if (c.responsive)
-      EXPECT_GT(ticking.Ticks(), 5);
-    else
-      EXPECT_EQ(ticking.Ticks(), 0);
+    EXPECT_GT(ticking.Ticks(), 5);
     // Nothing further: no window is closed, no box ticked.
     EXPECT_TRUE(client.Record("", {WM_CLOSE, BM_SETCHECK}).empty());
   }

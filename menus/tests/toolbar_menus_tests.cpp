@@ -2,12 +2,16 @@
 // stand-in in its own process (popup menus of another process take posted keys).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "client/client.h"
 #include "menus/menus.h"
 #include "menus/tests/menus_testing.h"
 #include "standin/menus.h"
 #include "standin/protocol.h"
 #include "testing/fixture.h"
+#include "testing/own_window.h"
 #include "testing/user_input.h"
 
 namespace {
@@ -102,6 +106,29 @@ TEST_F(ToolbarMenus, AClientMenuThatShowsAfterTheLimitIsClosedForTheNextPick) {
   EXPECT_EQ(picks[1].icon, 6);
   EXPECT_EQ(picks[1].id, standin::kSixthA);
   EXPECT_TRUE(testkit::Eventually([] { return !menus_testing::VisiblePopupMenu(); }, 5));
+}
+
+// After the wait for the pick's menu, which does not yield, the look for a
+// menu that shows late does: a timer of the program's own ticks in it.
+std::vector<double> g_ticks;
+LRESULT CALLBACK TickRecorded(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_TIMER) g_ticks.push_back(ravot::MonotonicSeconds());
+  return DefWindowProcW(w, m, wp, lp);
+}
+
+TEST_F(ToolbarMenus, TheLookForALateMenuLetsTheProgramsWindowsRun) {
+  std::vector<double>& ticks = g_ticks;
+  ticks.clear();
+  HWND own = testkit::CreateOwnWindow(L"LateMenuTimerWindow", TickRecorded);
+  SetTimer(own, 1, 50, nullptr);
+  ravot::PickToolbarMenuEntry(1, {VK_DOWN, VK_RETURN});  // the first icon opens no menu
+  const double end = ravot::MonotonicSeconds();
+  DestroyWindow(own);
+  // The question whether the client answers opens the look for a late menu.
+  const auto asked = client.Record("toolbar/", {WM_NULL});
+  ASSERT_EQ(asked.size(), 1u);
+  const auto inLook = std::count_if(ticks.begin(), ticks.end(), [&](double t) { return t > asked[0].time && t < end; });
+  EXPECT_GT(inLook, 0);
 }
 
 // The cursor is parked beyond the screen's corner (the screen's size in twips:
