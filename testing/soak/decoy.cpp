@@ -216,10 +216,10 @@ void Decoy::Run(unsigned seed) {
   const UINT_PTR timer = SetTimer(nullptr, kToggleTimer, kToggleMs, ToggleSome);
   SetEvent(ready_);
   MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+  // No TranslateMessage: the WM_CHAR it would post for a key that reached a
+  // decoy is the decoy's own, and would be recorded as if it came from outside,
+  // or not, as the race with the marker of Take goes.
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
   KillTimer(nullptr, timer);
   UnhookWindowsHookEx(state.sent);
   UnhookWindowsHookEx(state.posted);

@@ -22,7 +22,9 @@ TEST(Decoy, RecordsWhatAnotherThreadSendsOrPostsToItsWindows) {
   SendMessageTimeoutA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("changed"), SMTO_NORMAL, 2000, &answer);
   PostMessageA(ok, WM_KEYDOWN, VK_SPACE, 0);
   const std::vector<std::string> seen = decoy.Take();
-  ASSERT_EQ(seen.size(), 2u);
+  std::string all;
+  for (const auto& line : seen) all += line + "\n";
+  ASSERT_EQ(seen.size(), 2u) << all;
   EXPECT_NE(seen[0].find("sent message 0x000C"), std::string::npos) << seen[0];
   EXPECT_NE(seen[1].find("posted message 0x0100"), std::string::npos) << seen[1];
 }
