@@ -13,11 +13,6 @@ function(ravot_add_test name)
     set(T_TIMEOUT 600)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
-  if(CMAKE_CROSSCOMPILING)
-    # Each Windows test needs a desktop (a Wine prefix and an X display) of
-    # its own; CTest hands them out when run with the session's resource spec.
-    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "desktops:1")
-  endif()
 endfunction()
 
 # ravot_add_fuzzer(NAME SOURCES ... LIBS ... RUNS n)

@@ -22,4 +22,4 @@ echo "== Windows build (MinGW-w64 i686) and tests under Wine"
 configure_win build/win
 cmake --build build/win -j "$jobs"
 RAVOT_DESKTOPS=$desktops bash scripts/wine-session.sh build/win \
-  ctest --test-dir build/win -j "$desktops" --resource-spec-file "$PWD/build/win/desktops.json" --output-on-failure
+  ctest --test-dir build/win -j "$desktops" --output-on-failure

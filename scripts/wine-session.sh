@@ -6,9 +6,8 @@
 # The prefix is BUILD_DIR/wineprefix, set up for the tests (scripts/wine-tests.reg),
 # unless RAVOT_WINEPREFIX names another one (which then gets no test settings).
 #   RAVOT_DESKTOPS=N   (virtual screens only) N desktops, each a prefix and a
-#     virtual screen of its own, described for CTest in BUILD_DIR/desktops.json:
-#     `ctest -j N --resource-spec-file BUILD_DIR/desktops.json` then runs N test
-#     programs at once, never two on one desktop (cmake/wine-run.sh.in).
+#     virtual screen of its own: `ctest -j N` then runs N test programs at
+#     once, each on a desktop that no other holds (cmake/wine-run.sh.in).
 set -euo pipefail
 build=$(cd "$1" && pwd); shift
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +15,6 @@ export WINEPREFIX="${RAVOT_WINEPREFIX:-$build/wineprefix}"
 export RAVOT_PREFIX_SETTINGS=""
 [ -z "${RAVOT_WINEPREFIX:-}" ] && RAVOT_PREFIX_SETTINGS="$here/wine-tests.reg"
 export RAVOT_DESKTOPS="${RAVOT_DESKTOPS:-1}"
-export RAVOT_DESKTOP_SPEC="$build/desktops.json"
 . "$here/wine-env.sh"
 
 inner=$(cat <<'EOS'
@@ -31,7 +29,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # Desktop 0 is this prefix and display; each further one a copy of the prefix
 # and a virtual screen of its own.
-prefixes=("$WINEPREFIX") screens=() spec='{"id":"0","slots":1}'
+prefixes=("$WINEPREFIX") screens=()
 for k in $(seq 1 $((RAVOT_DESKTOPS - 1))); do
   prefix="$WINEPREFIX-$k"
   if [ ! -f "$prefix/system.reg" ]; then rm -rf "$prefix"; cp -a "$WINEPREFIX" "$prefix"; fi
@@ -42,9 +40,8 @@ for k in $(seq 1 $((RAVOT_DESKTOPS - 1))); do
   [ -s "$number" ] || { echo "wine-session: no virtual screen for desktop $k" >&2; exit 1; }
   export "RAVOT_DESKTOP_DISPLAY_$k=:$(head -1 "$number")"
   rm -f "$number"
-  prefixes+=("$prefix") spec="$spec,{\"id\":\"$k\",\"slots\":1}"
+  prefixes+=("$prefix")
 done
-printf '{"version":{"major":1,"minor":0},"local":[{"desktops":[%s]}]}\n' "$spec" >"$RAVOT_DESKTOP_SPEC"
 set +e
 "$@"
 rc=$?
