@@ -26,11 +26,14 @@ size_t Delivered(LRESULT copied, size_t length) {
   return static_cast<size_t>(copied) < length ? static_cast<size_t>(copied) : length;
 }
 
-// One list item read into a buffer of `capacity` characters plus its NUL; the
-// number of characters the answer says it copied, or nothing for no answer.
-std::optional<LRESULT> ReadItemInto(HWND listBox, int index, wchar_t* buffer, size_t capacity) {
+// One list item read into a new buffer of `capacity` characters plus its NUL;
+// the number of characters the answer says it copied, or nothing for no answer.
+// The read is made beside our thread (client/send.h says why), so the buffer
+// is shared with it.
+std::optional<LRESULT> ReadItemInto(HWND listBox, int index, std::shared_ptr<wchar_t[]>& buffer, size_t capacity) {
+  buffer.reset(new wchar_t[capacity + 1]);
   buffer[capacity] = L'\0';
-  return SendToClientWide(listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
+  return SendToClientBeside(listBox, LB_GETTEXT, static_cast<WPARAM>(index), buffer);
 }
 
 // `lacking`, when given, tells an index that the list answers it does not have.
@@ -45,13 +48,12 @@ std::optional<std::wstring> ReadListItem(HWND listBox, int index, bool* lacking 
     return length + (length > limits::kListItemSlackCharacters ? length : limits::kListItemSlackCharacters);
   };
   size_t capacity = capacityFor(static_cast<size_t>(*announced));
-  std::unique_ptr<wchar_t[]> buffer(new wchar_t[capacity + 1]);
-  auto copied = ReadItemInto(listBox, index, buffer.get(), capacity);
+  std::shared_ptr<wchar_t[]> buffer;
+  auto copied = ReadItemInto(listBox, index, buffer, capacity);
   if (copied && *copied > static_cast<LRESULT>(capacity)) {
     // More than even the slack: read once more, sized for the length answered.
     capacity = capacityFor(CappedLength(*copied));
-    buffer.reset(new wchar_t[capacity + 1]);
-    copied = ReadItemInto(listBox, index, buffer.get(), capacity);
+    copied = ReadItemInto(listBox, index, buffer, capacity);
   }
   if (!copied) return std::nullopt;
   // An item that grew past the cap meanwhile is read up to the cap, as a text is.

@@ -1,5 +1,9 @@
 #include "client/send.h"
 
+#include <utility>
+
+#include "client/send_beside.h"
+
 #include "core/limits.h"
 #include "core/wait.h"
 
@@ -29,6 +33,11 @@ std::optional<LRESULT> SendToClient(HWND window, UINT message, WPARAM wParam, LP
 
 std::optional<LRESULT> SendToClientWide(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return SendLimited(SendMessageTimeoutW, window, message, wParam, lParam);
+}
+
+std::optional<LRESULT> SendToClientBeside(HWND window, UINT message, WPARAM wParam, std::shared_ptr<wchar_t[]> buffer) {
+  if (!window || NamesEveryWindow(window) || QuitPending()) return std::nullopt;
+  return beside::SendWide(window, message, wParam, std::move(buffer), limits::SendMilliseconds());
 }
 
 bool PostToClient(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

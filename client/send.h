@@ -7,6 +7,7 @@
 // window (HWND_BROADCAST and HWND_TOPMOST).
 #pragma once
 #include <windows.h>
+#include <memory>
 #include <optional>
 
 namespace ravot {
@@ -18,6 +19,15 @@ std::optional<LRESULT> SendToClient(HWND window, UINT message, WPARAM wParam = 0
 // The same with the wide (W) message, for the list-box reads whose 8-bit form is
 // not marshalled correctly across processes.
 std::optional<LRESULT> SendToClientWide(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// The wide send of a message that writes into `buffer` (its lParam), made by a
+// thread beside the caller's, for the one message whose send the window system
+// may hold past the limit: LB_GETTEXT, which Wine sizes, across processes,
+// with an LB_GETTEXTLEN of its own that has no time limit (measured: a client
+// busy for 1.5 s after answering our LB_GETTEXTLEN held a 200 ms send 1.5 s).
+// The caller yields while it waits and goes on at the limit; the buffer is
+// shared with the send, which may outlast the wait.
+std::optional<LRESULT> SendToClientBeside(HWND window, UINT message, WPARAM wParam, std::shared_ptr<wchar_t[]> buffer);
 
 // Posts and returns at once; never pass parameters that point into our memory.
 bool PostToClient(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

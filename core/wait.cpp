@@ -89,13 +89,14 @@ DWORD SleepSliceMilliseconds(double seconds) {
   return static_cast<DWORD>(std::ceil(seconds * 1000.0));
 }
 
-void SleepUntilInput(double seconds) {
+void SleepUntilInput(double seconds, HANDLE signal) {
   const DWORD ms = SleepSliceMilliseconds(seconds);
   if (ms == 0) return;
-  MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  MsgWaitForMultipleObjectsEx(signal ? 1 : 0, signal ? &signal : nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
-bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSeconds, Yielding yielding) {
+bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSeconds, Yielding yielding,
+                            HANDLE signal) {
   const Deadline deadline(limitSeconds);
   if (yielding == Yielding::Never) {
     for (;;) {
@@ -114,7 +115,7 @@ bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSec
     if (ready(context)) return true;
     const double left = deadline.Left();
     if (!(left > 0)) return false;
-    SleepUntilInput(left < poll ? left : poll);
+    SleepUntilInput(left < poll ? left : poll, signal);
     poll = poll * limits::kPollGrowth < limits::kLongestPollSeconds ? poll * limits::kPollGrowth
                                                                      : limits::kLongestPollSeconds;
   }

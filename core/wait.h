@@ -45,9 +45,10 @@ bool QuitPending();
 using YieldFilter = bool (*)(MSG& message);
 void SetYieldFilter(YieldFilter filter);
 
-// Sleeps until input for the program's windows arrives or `seconds` pass
-// (whichever is first), without dispatching anything.
-void SleepUntilInput(double seconds);
+// Sleeps until input for the program's windows arrives, `signal` (an event,
+// when given) is set, or `seconds` pass, whichever is first, without
+// dispatching anything.
+void SleepUntilInput(double seconds, HANDLE signal = nullptr);
 
 // The milliseconds of one sleep of `seconds`: rounded up, 0 for zero, negative
 // and NaN, and at most limits::kLongestSleepSeconds.
@@ -77,7 +78,8 @@ class Deadline {
 enum class Yielding { EachPass, Never };
 
 namespace wait_detail {
-bool WaitUntil(bool (*ready)(void* context), void* context, double limitSeconds, Yielding yielding);
+bool WaitUntil(bool (*ready)(void* context), void* context, double limitSeconds, Yielding yielding,
+               HANDLE signal = nullptr);
 bool RepeatUntil(bool (*pass)(void* context), void* context, double limitSeconds);
 template <class Callable>
 bool Call(void* callable) {
@@ -105,6 +107,17 @@ bool WaitFor(Ready&& ready, double limitSeconds = limits::ClientWindowSeconds(),
              Yielding yielding = Yielding::EachPass) {
   using Callable = std::remove_reference_t<Ready>;
   return wait_detail::WaitUntil(wait_detail::Call<Callable>, wait_detail::Context(ready), limitSeconds, yielding);
+}
+
+// WaitFor for what another thread of the program does: that thread sets
+// `signal` (an event) once `ready()` may hold, and the wait wakes at once for
+// it instead of at its next poll. The other thread is not ours to wait for
+// beyond the limit: it may still be at its work when the wait gives up.
+template <class Ready>
+bool WaitForSignalled(HANDLE signal, Ready&& ready, double limitSeconds) {
+  using Callable = std::remove_reference_t<Ready>;
+  return wait_detail::WaitUntil(wait_detail::Call<Callable>, wait_detail::Context(ready), limitSeconds,
+                                Yielding::EachPass, signal);
 }
 
 // The wait of a loop that acts and pauses inside each pass (a click, a pause

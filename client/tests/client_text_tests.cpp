@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "client/client.h"
+#include "client/send_beside.h"
 #include "testing/fixture.h"
 
 namespace {
@@ -82,10 +83,12 @@ TEST_F(ClientText, AHungClientGivesAnEmptyTextWithinTheSendLimit) {
       {"text, hung before", [&] { client.Hang(kHangMs); }, [&] { return ravot::ReadWindowText(input); }},
       {"text, hung between", [&] { client.Misbehave("room:Lobby/input", "hang-after", {WM_GETTEXTLENGTH, kHangMs}); },
        [&] { return ravot::ReadWindowText(input); }},
-      {"item, hung before", [&] { client.Hang(kHangMs); }, [&] { return ravot::ReadListItemText(list); }}};
-  // A client that hangs between an item's two messages is not among them: under
-  // Wine LB_GETTEXT measures the item again with a send of its own that has no
-  // time limit, so the read waits for the client, whatever ours says.
+      {"item, hung before", [&] { client.Hang(kHangMs); }, [&] { return ravot::ReadListItemText(list); }},
+      // Under Wine LB_GETTEXT measures the item again with a send of its own
+      // that has no time limit: a read made on our own thread waited for the
+      // client, past the limit.
+      {"item, hung between", [&] { client.Misbehave("room:Lobby/list", "hang-after", {LB_GETTEXTLEN, kHangMs}); },
+       [&] { return ravot::ReadListItemText(list); }}};
   client.SetText("room:Lobby/input", "abc");
   client.AddItem("room:Lobby/list", "first");
   for (const auto& c : cases) {
@@ -95,6 +98,10 @@ TEST_F(ClientText, AHungClientGivesAnEmptyTextWithinTheSendLimit) {
     EXPECT_LT(ravot::MonotonicSeconds() - start, ravot::limits::kSendMilliseconds / 1000.0 + 0.5) << c.what;
     EXPECT_EQ(ravot::ReadWindowText(input), L"abc") << "awake again after " << c.what;
   }
+  // The read the limit left behind ends once the client answers it.
+  EXPECT_EQ(ravot::ReadListItemText(list), L"first");
+  EXPECT_TRUE(ravot::WaitFor([] { return ravot::beside::SendingThreads() <= 1; }, 2.0))
+      << ravot::beside::SendingThreads() << " threads";
 }
 
 TEST_F(ClientText, ItemsAreReadByIndexAndAnIndexPastTheEndIsEmpty) {
