@@ -18,7 +18,9 @@ bool NamesEveryWindow(HWND window) { return window == HWND_BROADCAST || window =
 
 template <class SendFunction>
 std::optional<LRESULT> SendLimited(SendFunction send, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!window || NamesEveryWindow(window) || QuitPending()) return std::nullopt;
+  if (!window || NamesEveryWindow(window)) return std::nullopt;
+  YieldWhenDue();
+  if (QuitPending()) return std::nullopt;
   DWORD_PTR answer = 0;
   if (!send(window, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG, limits::SendMilliseconds(), &answer))
     return std::nullopt;

@@ -4,7 +4,10 @@
 // closing (a WM_QUIT found by a wait still in its queue, core/wait.h) nothing
 // goes: a send is "no answer", a post fails. A handle that names no window goes
 // nowhere, not even the two that the window system takes for every top-level
-// window (HWND_BROADCAST and HWND_TOPMOST).
+// window (HWND_BROADCAST and HWND_TOPMOST). Before a send the program's
+// windows get their messages when the last yield is a while ago (core/wait.h,
+// YieldWhenDue), so a run of sends to a client that answers each one late
+// keeps them waiting no longer than one send.
 #pragma once
 #include <windows.h>
 #include <memory>

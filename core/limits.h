@@ -20,6 +20,12 @@ inline constexpr double kPollSeconds = 0.010;
 inline constexpr double kPollGrowth = 2.0;
 inline constexpr double kLongestPollSeconds = 0.5;
 
+// Between two messages sent to the client, the program's windows get theirs
+// when the last yield is this long ago: a client that answers every message
+// late, but within the send limit, would otherwise keep them waiting for the
+// sum of its answers (wait.h, YieldWhenDue).
+inline constexpr double kYieldEverySeconds = 0.020;
+
 // The longest single sleep of a wait: long waits sleep in slices of at most
 // this, so no duration overflows the system's millisecond count.
 inline constexpr double kLongestSleepSeconds = 60.0;

@@ -11,6 +11,7 @@ YieldFilter g_filter = nullptr;
 // owner, and whether the next QuitPending is to look at the queue itself.
 bool g_quitLeftInQueue = false;
 bool g_lookBeforeSending = false;
+double g_lastYield = 0;
 
 bool QuitInQueue() {
   MSG msg;
@@ -67,6 +68,7 @@ bool QuitPending() {
 }
 
 void YieldToWindows() {
+  g_lastYield = MonotonicSeconds();
   g_quitLeftInQueue = false;
   g_lookBeforeSending = false;  // this yield looks
   MSG msg;
@@ -81,6 +83,10 @@ void YieldToWindows() {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
+}
+
+void YieldWhenDue() {
+  if (MonotonicSeconds() - g_lastYield >= limits::kYieldEverySeconds) YieldToWindows();
 }
 
 DWORD SleepSliceMilliseconds(double seconds) {

@@ -26,6 +26,11 @@ namespace ravot {
 // it, and noted (QuitPending).
 void YieldToWindows();
 
+// The yield of a run of work that has no wait of its own (messages sent to the
+// client one after another): yields when the last yield is
+// limits::kYieldEverySeconds or more ago, else does nothing.
+void YieldWhenDue();
+
 // For a caller that wants a closing program to go free before the first wait
 // (ravot.dll asks at the start of every call): the next QuitPending before a
 // yield looks at the queue itself, taking nothing from it and dispatching

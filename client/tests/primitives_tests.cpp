@@ -49,6 +49,25 @@ TEST_F(Primitives, CommandsSendExactlyTheirMessages) {
        {"room:Lobby/input", WM_KEYUP, VK_SPACE, 0}}));
 }
 
+int ticks = 0;
+void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++ticks; }
+
+// A client that answers each message late, but in time: between two messages
+// our windows get theirs (here a timer of our own), so a run of sends keeps
+// them waiting no longer than one answer.
+TEST_F(Primitives, OurWindowsGetTheirMessagesBetweenTwoLateAnswers) {
+  client.OpenRoom("Lobby");
+  HWND input = client.Window("room:Lobby/input");
+  ticks = 0;
+  ravot::YieldToWindows();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, CountTick);
+  client.Hang(300);
+  EXPECT_TRUE(ravot::TryTypeIntoWindow(input, L"typed", {32}));
+  const int during = ticks;
+  KillTimer(nullptr, timer);
+  EXPECT_GE(during, 1);
+}
+
 TEST_F(Primitives, PostCloseWindowClosesAndShowHideChangeVisibility) {
   HWND room = client.OpenRoom("Lobby");
   ravot::ConcealWindow(room);
