@@ -1,6 +1,7 @@
 #include "core/wait.h"
 
 #include <cmath>
+#include <optional>
 
 namespace ravot {
 
@@ -113,7 +114,9 @@ bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSec
       Sleep(SleepSliceMilliseconds(left < limits::kPollSeconds ? left : limits::kPollSeconds));
     }
   }
-  WindowEvents events;
+  // A wait for a thread of ours listens for its signal, not for windows.
+  std::optional<WindowEvents> events;
+  if (!signal) events.emplace();
   double poll = limits::kPollSeconds;
   for (;;) {
     YieldToWindows();

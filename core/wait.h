@@ -116,7 +116,8 @@ bool WaitFor(Ready&& ready, double limitSeconds = limits::ClientWindowSeconds(),
 
 // WaitFor for what another thread of the program does: that thread sets
 // `signal` (an event) once `ready()` may hold, and the wait wakes at once for
-// it instead of at its next poll. The other thread is not ours to wait for
+// it instead of at its next poll. It listens for no window events (their hooks
+// cost more than such a wait lasts). The other thread is not ours to wait for
 // beyond the limit: it may still be at its work when the wait gives up.
 template <class Ready>
 bool WaitForSignalled(HANDLE signal, Ready&& ready, double limitSeconds) {
