@@ -59,7 +59,11 @@ OwnWindows::OwnWindows() {
   tops_ = {main_, progress_, slider_};
   lists_ = {Control(main_, L"LISTBOX", 0), Control(main_, L"LISTBOX", LBS_SORT)};
   combos_ = {Control(main_, L"COMBOBOX", CBS_DROPDOWN), Control(main_, L"COMBOBOX", CBS_DROPDOWNLIST)};
-  text_ = Control(main_, L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL);
+  // A box that wraps its lines costs Wine's edit control time that grows with
+  // the square of a paragraph (measured in a box this narrow: 20 000 characters
+  // took 6.9 s to set, 70 000 took 99 s; 0.04 s without wrapping), which the
+  // soak would take for the library's.
+  text_ = Control(main_, L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL);
   for (int i = 0; i < 4; ++i) {
     HWND w = i % 2 ? Control(main_, L"LISTBOX", 0) : Top(kSlider);
     DestroyWindow(w);
