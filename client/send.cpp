@@ -16,9 +16,12 @@ namespace {
 // Windows read it): a message to them would reach them all.
 bool NamesEveryWindow(HWND window) { return window == HWND_BROADCAST || window == HWND_TOPMOST; }
 
+// A handle that a message may go to: one window, not 0 nor every window.
+bool NamesOneWindow(HWND window) { return window && !NamesEveryWindow(window); }
+
 template <class SendFunction>
 std::optional<LRESULT> SendLimited(SendFunction send, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!window || NamesEveryWindow(window)) return std::nullopt;
+  if (!NamesOneWindow(window)) return std::nullopt;
   YieldWhenDue();
   if (QuitPending()) return std::nullopt;
   DWORD_PTR answer = 0;
@@ -38,12 +41,12 @@ std::optional<LRESULT> SendToClientWide(HWND window, UINT message, WPARAM wParam
 }
 
 std::optional<LRESULT> SendToClientBeside(HWND window, UINT message, WPARAM wParam, std::shared_ptr<wchar_t[]> buffer) {
-  if (!window || NamesEveryWindow(window) || QuitPending()) return std::nullopt;
+  if (!NamesOneWindow(window) || QuitPending()) return std::nullopt;
   return beside::SendWide(window, message, wParam, std::move(buffer), limits::SendMilliseconds());
 }
 
 bool PostToClient(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!window || NamesEveryWindow(window) || QuitPending()) return false;
+  if (!NamesOneWindow(window) || QuitPending()) return false;
   return PostMessageA(window, message, wParam, lParam) != 0;
 }
 
