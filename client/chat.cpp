@@ -3,15 +3,16 @@
 
 namespace ravot {
 
-namespace {
-
 // A chat room is an "AOL Child" that holds all four control classes of a room;
 // other client windows (instant messages, mail) lack at least one.
 bool IsChatRoom(HWND candidate) {
+  if (!candidate) return false;
   for (const char* cls : {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"})
     if (!FindChild(candidate, cls)) return false;
   return true;
 }
+
+namespace {
 
 HWND FindKeywordBox() { return FindChild(FindChild(FindClientToolbar(), "_AOL_Combobox"), "Edit"); }
 
@@ -19,8 +20,9 @@ HWND FindKeywordBox() { return FindChild(FindChild(FindClientToolbar(), "_AOL_Co
 
 HWND LocateChatRoom() { return FindClientChild(IsChatRoom); }
 
-void PostChatLine(const std::wstring& text) {
-  HWND room = LocateChatRoom();
+void PostChatLine(const std::wstring& text) { PostChatLineInRoom(LocateChatRoom(), text); }
+
+void PostChatLineInRoom(HWND room, const std::wstring& text) {
   HWND input = FindNthChild(room, "RICHCNTL", 2);
   TryTypeIntoWindow(input, text, {13});
 }

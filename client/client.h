@@ -19,7 +19,10 @@ namespace ravot {
 
 // Chat rooms and keywords.
 HWND LocateChatRoom();                       // front-most open chat room, 0 when none
+bool IsChatRoom(HWND window);                 // an "AOL Child" of a room's shape
 void PostChatLine(const std::wstring& text);  // says the text in that room
+// Says the text in the given room (a window of LocateChatRoom's; 0 sends nothing).
+void PostChatLineInRoom(HWND room, const std::wstring& text);
 void GoToKeyword(const std::wstring& keyword);
 void EnterChatRoom(const std::wstring& roomName);    // "aol://2719:2-2-" + name
 void EnterChatRoom61(const std::wstring& roomName);  // "aol://2719:61-2-" + name
