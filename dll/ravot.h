@@ -21,8 +21,10 @@
  * takes the buffer and its size in characters (UTF-16 units), writes at most
  * size - 1 characters and a terminating NUL, and returns the length of the
  * whole result, which may be more than it wrote: a result was cut when the
- * answer is size or more. The input and the output of a text effect are
- * separate arguments, so a literal can be the input; one buffer may be both.
+ * answer is size or more. A cut never splits a character of two units (a
+ * surrogate pair, such as an emoji): where it would, the text ends before that
+ * character. The input and the output of a text effect are separate arguments,
+ * so a literal can be the input; one buffer may be both.
  *
  * Size 0, the one rule: a call with size 0 writes nothing (the buffer may be
  * null) and changes nothing in the client. A function that only reads (a
@@ -434,7 +436,9 @@ RAVOT_FUNCTION(int, StyleDotted, (const wchar_t* text, wchar_t* buffer, int size
 RAVOT_FUNCTION(int, ShadeArtEdges, (const wchar_t* text, wchar_t* buffer, int size));
 
 /* ---- Text effects: lines and transforms ---- */
-/* Lines are separated by carriage returns; line numbers and positions count from 1. */
+/* Lines are separated by carriage returns; line numbers and positions count from 1. A character of two UTF-16
+ * units (a surrogate pair, such as an emoji) is one character to every effect, moved, repeated, picked and dropped
+ * whole, and positions count it as one; a lone surrogate is a character of its own and stays as it is. */
 /* The number of lines: 0 for an empty text, else the carriage returns plus 1. */
 RAVOT_FUNCTION(int, CountTextLines, (const wchar_t* text));
 /* The line at lineNumber, without its line breaks; empty for a line the text lacks. */
