@@ -38,9 +38,10 @@
  *
  * Maximum lengths, so that a buffer can be sized once:
  *   RAVOT_MAX_CLIENT_TEXT  every text read from the client (window texts,
- *                          captions, list items, screen names, instant
- *                          messages, mail senders and subjects, the Error
- *                          window's names, profiles);
+ *                          captions, list items, the chat room's
+ *                          conversation, screen names, instant messages, mail
+ *                          senders and subjects, the Error window's names,
+ *                          profiles);
  *   RAVOT_MAX_PROFILE_VALUE  FetchProfileValue;
  *   RAVOT_MAX_VERSION_TEXT   ReadLibraryVersion;
  *   RAVOT_MAX_EFFECT_LENGTH(n)  every other text effect, for an input of n
@@ -166,6 +167,13 @@ RAVOT_FUNCTION(HWND, LocateChatRoom, (void));
 /* Says the text in that room (written into its input box, then Enter); nothing without a room. Lasts at most 2
  * send limits. */
 RAVOT_FUNCTION(void, PostChatLine, (const wchar_t* text));
+/* The whole conversation of that room (its first "RICHCNTL"), as the client shows it: a line "Speaker:\ttext" a
+ * message; empty without a room. Lasts at most 2 send limits. */
+RAVOT_FUNCTION(int, ReadChatRoomText, (wchar_t* buffer, int size));
+/* The last line said in that room, exactly as the client shows it ("Pal Two:\tsee you there"), line breaks at the
+ * end passed over: ExtractTextBeforeColon gives its speaker, ExtractTextAfterTab its text; empty without a room or a
+ * line. Lasts at most 2 send limits. */
+RAVOT_FUNCTION(int, ReadLastChatLine, (wchar_t* buffer, int size));
 /* Opens a keyword or "aol://" address as if typed into the client's toolbar. Lasts at most 3 send limits. */
 RAVOT_FUNCTION(void, GoToKeyword, (const wchar_t* keyword));
 /* Opens the chat room by name through "aol://2719:2-2-" and the name. Lasts at most 3 send limits. */
