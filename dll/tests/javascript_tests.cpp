@@ -72,6 +72,7 @@ struct NodeRun {
 class JavaScript : public WithStandin {
  protected:
   void SetUp() override {
+    ASSERT_NE(GetFileAttributesW(kNode.c_str()), INVALID_FILE_ATTRIBUTES) << "no node.exe: run scripts/setup.sh";
     WithStandin::SetUp();
     folder_ = fs::temp_directory_path() / ("ravot-javascript-" + std::to_string(GetCurrentProcessId()));
     fs::remove_all(folder_);
@@ -81,7 +82,7 @@ class JavaScript : public WithStandin {
   }
   void TearDown() override {
     std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
   }
 
   NodeRun Run(const std::string& script) {
@@ -122,7 +123,6 @@ class JavaScript : public WithStandin {
 };
 
 TEST_F(JavaScript, TheReadmeExampleAnswersTheRoomsLastSpeaker) {
-  ASSERT_NE(GetFileAttributesW(kNode.c_str()), INVALID_FILE_ATTRIBUTES) << "no node.exe: run scripts/setup.sh";
   const std::string example = ReadmeExample(ReadFile(testkit::ProgramBeside(L"README.txt")));
   ASSERT_NE(example.find("require('./ravot.js')"), std::string::npos) << example;
   client.OpenRoom("Lobby", {"Pal One", "Pal Two", "Guest Zop"});
