@@ -2,7 +2,8 @@
 # The one release command: builds what ships in build/win (configured as
 # scripts/test.sh configures it), runs the checks of the shipped files under
 # Wine, and makes out/ravot-idle-<version>-win32.zip with ravot-idle.exe,
-# ravot.dll, ravot.h, ravot.lib, ravot.def and README.txt for Windows users
+# ravot.dll, ravot.h, ravot.lib, ravot.def, ravot.js (the declarations for
+# Node.js) and README.txt for Windows users
 # (the build puts them all in its bin folder, where the tests read them). The version
 # is the project's own (project(... VERSION ...) in CMakeLists.txt), as the
 # build wrote it down. RAVOT_BUILD_DIR names another build folder.
@@ -38,12 +39,12 @@ cp "$build/bin/ravot-idle.exe" "$build/bin/ravot.dll" "$build/bin/ravot.lib" "$s
 # The copies lose their debugging information; the build keeps it.
 i686-w64-mingw32-strip --strip-all "$stage/ravot-idle.exe" "$stage/ravot.dll"
 # The texts with CR LF line ends, which Windows' own editors of the time want.
-texts=(ravot.h ravot.def README.txt)
+texts=(ravot.h ravot.def ravot.js README.txt)
 for text in "${texts[@]}"; do
   sed 's/\r*$/\r/' "$build/bin/$text" >"$stage/$text"
 done
 
-files=(ravot-idle.exe ravot.dll ravot.h ravot.lib ravot.def README.txt)
+files=(ravot-idle.exe ravot.dll ravot.h ravot.lib ravot.def ravot.js README.txt)
 zip=$root/out/$name.zip
 rm -f "$zip"
 (cd "$stage" && cmake -E tar cf "$zip" --format=zip "${files[@]}")
