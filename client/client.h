@@ -11,6 +11,7 @@
 #include <string>
 
 #include "client/opened_window.h"
+#include "client/room_text.h"
 #include "client/send.h"
 #include "client/window_path.h"
 #include "core/core.h"

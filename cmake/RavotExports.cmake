@@ -126,3 +126,72 @@ EXPORTS
   file(REMOVE ${output}.new)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
 endfunction()
+
+# ravot_write_js(HEADER OUTPUT)
+# Writes ravot.js, the declarations of ravot.dll for Node.js through koffi,
+# from its header: every function of ravot_read_header, in the header's order
+# and under its groups, with the comment above it, as koffi's prototype text
+# "type __stdcall Name(parameters)". The header's types are koffi's own but
+# two: BOOL, a 4-byte int (koffi's bool is a single byte), is int, and HWND is
+# void *, an opaque pointer.
+function(ravot_write_js header output)
+  ravot_read_header(${header} f)
+  set(js [=[// ravot.js: ravot.dll for Node.js, through koffi (an FFI for Node.js, from
+// npm: npm install koffi). Made from ravot.h: every function of the DLL under
+// its own name, declared as the header declares it, with the header's types
+// in koffi's words: BOOL is int (4 bytes; koffi's bool is one byte, which
+// misreads a BOOL), HWND is void * (an opaque pointer: koffi gives it as a
+// BigInt, or null for a window that was not found, and takes it back).
+//
+//   const ravot = require('./ravot.js').load(path.join(__dirname, 'ravot.dll'));
+//   ravot.PostChatLine('hello from Node.js');
+//
+// Texts in are strings. A text out goes into a Buffer of yours with its size
+// in characters, UTF-16 units of two bytes each: Buffer.alloc(2 * size); the
+// answer is the whole length, and buffer.toString('utf16le', 0, 2 * length)
+// reads it. README.txt tells the rules, ravot.h what each function does.
+'use strict';
+const koffi = require('koffi');
+
+// Every function of ravot.h, in its order.
+const declarations = [
+]=])
+  set(section "")
+  math(EXPR last "${f_COUNT} - 1")
+  foreach(i RANGE ${last})
+    if(NOT f_${i}_SECTION STREQUAL section)
+      if(i GREATER 0)
+        string(APPEND js "\n")
+      endif()
+      set(section "${f_${i}_SECTION}")
+      string(APPEND js "  // ---- ${section} ----\n")
+    endif()
+    if(f_${i}_COMMENT)
+      string(REGEX REPLACE "^/\\*[ ]*" "" comment "${f_${i}_COMMENT}")
+      string(REGEX REPLACE "[ ]*\\*/$" "" comment "${comment}")
+      string(REGEX REPLACE "\n[ ]*\\*[ ]?" "\n" comment "${comment}")
+      string(REPLACE "\n" "\n  // " comment "${comment}")
+      string(APPEND js "  // ${comment}\n")
+    endif()
+    set(prototype "${f_${i}_TYPE} __stdcall ${f_${i}_NAME}(${f_${i}_PARAMETERS})")
+    string(REGEX REPLACE "(^|[^A-Za-z0-9_])BOOL([^A-Za-z0-9_]|$)" "\\1int\\2" prototype "${prototype}")
+    string(REGEX REPLACE "(^|[^A-Za-z0-9_])HWND([^A-Za-z0-9_]|$)" "\\1void *\\2" prototype "${prototype}")
+    string(APPEND js "  '${prototype}',\n")
+  endforeach()
+  string(APPEND js [=[];
+
+// Loads ravot.dll from its full path and gives every function of it, by name.
+function load(path) {
+  const dll = koffi.load(path);
+  const ravot = {};
+  for (const declaration of declarations) ravot[declaration.match(/(\w+)\(/)[1]] = dll.func(declaration);
+  return ravot;
+}
+
+module.exports = { load, declarations };
+]=])
+  file(WRITE ${output}.new "${js}")
+  file(COPY_FILE ${output}.new ${output} ONLY_IF_DIFFERENT)
+  file(REMOVE ${output}.new)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+endfunction()

@@ -31,6 +31,7 @@
 
 #define RAVOT_BUILDING_DLL
 #include "dll/ravot.h"
+#include "text/characters.h"
 
 namespace ravot::dll {
 
@@ -57,11 +58,12 @@ inline bool UsableBuffer(const wchar_t* buffer, int size) { return size == 0 || 
 
 // A text out: at most size - 1 characters and a NUL; the whole length is the
 // answer; size 0 writes nothing and asks for the length; an unusable buffer
-// gives 0 and is not touched.
+// gives 0 and is not touched. A cut never splits a surrogate pair: where it
+// would fall between the two halves, it falls before them.
 inline int Out(std::wstring_view text, wchar_t* buffer, int size) noexcept {
   if (!UsableBuffer(buffer, size)) return 0;
   if (size > 0) {
-    const size_t copied = text.size() < static_cast<size_t>(size) ? text.size() : static_cast<size_t>(size) - 1;
+    const size_t copied = text_detail::CutBetweenCharacters(text, static_cast<size_t>(size) - 1).size();
     text.copy(buffer, copied);
     buffer[copied] = L'\0';
   }

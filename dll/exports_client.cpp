@@ -12,6 +12,8 @@ extern "C" {
 
 RAVOT_API(HWND) LocateChatRoom(void) { return Answer(HWND{}, ravot::LocateChatRoom); }
 RAVOT_API(void) PostChatLine(const wchar_t* text) { Act(ravot::PostChatLine, text); }
+RAVOT_API(int) ReadChatRoomText(wchar_t* buffer, int size) { return AnswerText(buffer, size, ravot::ReadChatRoomText); }
+RAVOT_API(int) ReadLastChatLine(wchar_t* buffer, int size) { return AnswerText(buffer, size, ravot::ReadLastChatLine); }
 RAVOT_API(void) GoToKeyword(const wchar_t* keyword) { Act(ravot::GoToKeyword, keyword); }
 RAVOT_API(void) EnterChatRoom(const wchar_t* roomName) { Act(ravot::EnterChatRoom, roomName); }
 RAVOT_API(void) EnterChatRoom61(const wchar_t* roomName) { Act(ravot::EnterChatRoom61, roomName); }

@@ -21,8 +21,10 @@
  * takes the buffer and its size in characters (UTF-16 units), writes at most
  * size - 1 characters and a terminating NUL, and returns the length of the
  * whole result, which may be more than it wrote: a result was cut when the
- * answer is size or more. The input and the output of a text effect are
- * separate arguments, so a literal can be the input; one buffer may be both.
+ * answer is size or more. A cut never splits a character of two units (a
+ * surrogate pair, such as an emoji): where it would, the text ends before that
+ * character. The input and the output of a text effect are separate arguments,
+ * so a literal can be the input; one buffer may be both.
  *
  * Size 0, the one rule: a call with size 0 writes nothing (the buffer may be
  * null) and changes nothing in the client. A function that only reads (a
@@ -36,9 +38,10 @@
  *
  * Maximum lengths, so that a buffer can be sized once:
  *   RAVOT_MAX_CLIENT_TEXT  every text read from the client (window texts,
- *                          captions, list items, screen names, instant
- *                          messages, mail senders and subjects, the Error
- *                          window's names, profiles);
+ *                          captions, list items, the chat room's
+ *                          conversation, screen names, instant messages, mail
+ *                          senders and subjects, the Error window's names,
+ *                          profiles);
  *   RAVOT_MAX_PROFILE_VALUE  FetchProfileValue;
  *   RAVOT_MAX_VERSION_TEXT   ReadLibraryVersion;
  *   RAVOT_MAX_EFFECT_LENGTH(n)  every other text effect, for an input of n
@@ -164,6 +167,13 @@ RAVOT_FUNCTION(HWND, LocateChatRoom, (void));
 /* Says the text in that room (written into its input box, then Enter); nothing without a room. Lasts at most 2
  * send limits. */
 RAVOT_FUNCTION(void, PostChatLine, (const wchar_t* text));
+/* The whole conversation of that room (its first "RICHCNTL"), as the client shows it: a line "Speaker:\ttext" a
+ * message; empty without a room. Lasts at most 2 send limits. */
+RAVOT_FUNCTION(int, ReadChatRoomText, (wchar_t* buffer, int size));
+/* The last line said in that room, exactly as the client shows it ("Pal Two:\tsee you there"), line breaks at the
+ * end passed over: ExtractTextBeforeColon gives its speaker, ExtractTextAfterTab its text; empty without a room or a
+ * line. Lasts at most 2 send limits. */
+RAVOT_FUNCTION(int, ReadLastChatLine, (wchar_t* buffer, int size));
 /* Opens a keyword or "aol://" address as if typed into the client's toolbar. Lasts at most 3 send limits. */
 RAVOT_FUNCTION(void, GoToKeyword, (const wchar_t* keyword));
 /* Opens the chat room by name through "aol://2719:2-2-" and the name. Lasts at most 3 send limits. */
@@ -434,7 +444,9 @@ RAVOT_FUNCTION(int, StyleDotted, (const wchar_t* text, wchar_t* buffer, int size
 RAVOT_FUNCTION(int, ShadeArtEdges, (const wchar_t* text, wchar_t* buffer, int size));
 
 /* ---- Text effects: lines and transforms ---- */
-/* Lines are separated by carriage returns; line numbers and positions count from 1. */
+/* Lines are separated by carriage returns; line numbers and positions count from 1. A character of two UTF-16
+ * units (a surrogate pair, such as an emoji) is one character to every effect, moved, repeated, picked and dropped
+ * whole, and positions count it as one; a lone surrogate is a character of its own and stays as it is. */
 /* The number of lines: 0 for an empty text, else the carriage returns plus 1. */
 RAVOT_FUNCTION(int, CountTextLines, (const wchar_t* text));
 /* The line at lineNumber, without its line breaks; empty for a line the text lacks. */

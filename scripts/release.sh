@@ -2,9 +2,10 @@
 # The one release command: builds what ships in build/win (configured as
 # scripts/test.sh configures it), runs the checks of the shipped files under
 # Wine, and makes out/ravot-idle-<version>-win32.zip with ravot-idle.exe,
-# ravot.dll, ravot.h, ravot.lib, ravot.def and README.txt for Windows users,
-# and in x64/ the 64-bit ravot.dll with its ravot.lib and ravot.def (the build
-# puts them all in its bin folder, where the tests read them). The version
+# ravot.dll, ravot.h, ravot.lib, ravot.def, ravot.js (the declarations for
+# Node.js) and README.txt for Windows users, and in x64/ the 64-bit ravot.dll
+# with its ravot.lib and ravot.def (the build puts them all in its bin folder,
+# where the tests read them). The version
 # is the project's own (project(... VERSION ...) in CMakeLists.txt), as the
 # build wrote it down. RAVOT_BUILD_DIR names another build folder.
 set -euo pipefail
@@ -42,12 +43,12 @@ cp "$build/bin/x64/ravot.dll" "$build/bin/x64/ravot.lib" "$stage/x64/"
 i686-w64-mingw32-strip --strip-all "$stage/ravot-idle.exe" "$stage/ravot.dll"
 x86_64-w64-mingw32-strip --strip-all "$stage/x64/ravot.dll"
 # The texts with CR LF line ends, which Windows' own editors of the time want.
-texts=(ravot.h ravot.def README.txt x64/ravot.def)
+texts=(ravot.h ravot.def ravot.js README.txt x64/ravot.def)
 for text in "${texts[@]}"; do
   sed 's/\r*$/\r/' "$build/bin/$text" >"$stage/$text"
 done
 
-files=(ravot-idle.exe ravot.dll ravot.h ravot.lib ravot.def README.txt x64/ravot.dll x64/ravot.lib x64/ravot.def)
+files=(ravot-idle.exe ravot.dll ravot.h ravot.lib ravot.def ravot.js README.txt x64/ravot.dll x64/ravot.lib x64/ravot.def)
 zip=$root/out/$name.zip
 rm -f "$zip"
 (cd "$stage" && cmake -E tar cf "$zip" --format=zip "${files[@]}")

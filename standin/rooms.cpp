@@ -96,13 +96,18 @@ HWND OpenOneEditRoom(const std::string& name) {
   return room;
 }
 
+// A line said in the room: the view shows it below the others, "Speaker:\ttext".
+void ShowSaid(HWND view, const std::string& speaker, const std::string& text) {
+  std::string said = ravot::OwnWindowText<char>(view);
+  if (!said.empty()) said += "\r\n";
+  said += speaker + ":\t" + text;
+  SetWindowTextA(view, said.c_str());
+}
+
 bool RoomEnter(HWND room, HWND input) {
   HWND view = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
   if (!view || FindWindowExA(room, view, "RICHCNTL", nullptr) != input) return false;
-  std::string said = ravot::OwnWindowText<char>(view);
-  if (!said.empty()) said += "\r\n";
-  said += Client().screenName + ":\t" + ravot::OwnWindowText<char>(input);
-  SetWindowTextA(view, said.c_str());
+  ShowSaid(view, Client().screenName, ravot::OwnWindowText<char>(input));
   SetWindowTextA(input, "");
   return true;
 }
@@ -143,6 +148,13 @@ void InstallRooms() {
   });
   AddCommand("nearroom", [](const Words& args) { return HandleText(OpenNearRoom(RoomNameArg(args))); });
   AddCommand("oneedit", [](const Words& args) { return HandleText(OpenOneEditRoom(RoomNameArg(args))); });
+  AddCommand("say", [](const Words& args) {
+    HWND room = FindRoom(RoomNameArg(args));
+    HWND view = room ? FindWindowExA(room, nullptr, "RICHCNTL", nullptr) : nullptr;
+    if (!view) throw CommandError("no room " + Arg(args, 0));
+    ShowSaid(view, Utf8To1252(Arg(args, 1)), Unhex(Arg(args, 2)));
+    return std::string("ok");
+  });
 }
 
 }  // namespace standin

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "text/characters.h"
 #include "text/line_split.h"
 #include "text/occurrences.h"
 #include "text/replace.h"
@@ -60,19 +61,31 @@ std::wstring& ExchangeTexts(std::wstring& text, std::wstring_view first, std::ws
   return text;
 }
 
-std::wstring ReverseCharacterOrder(std::wstring_view text) { return std::wstring(text.rbegin(), text.rend()); }
+// A surrogate pair is one character (text/characters.h): its two units keep
+// their order wherever the character goes.
+std::wstring ReverseCharacterOrder(std::wstring_view text) {
+  std::wstring reversed(text.size(), L'\0');
+  size_t end = text.size();
+  text_detail::ForEachCharacter(text, [&](std::wstring_view c) {
+    end -= c.size();
+    c.copy(reversed.data() + end, c.size());
+  });
+  return reversed;
+}
 
 std::wstring RepeatEachCharacter(std::wstring_view text) {
   std::wstring doubled;
   doubled.reserve(text.size() * 2);
-  for (wchar_t c : text) doubled.append(2, c);
+  text_detail::ForEachCharacter(text, [&](std::wstring_view c) { doubled.append(c).append(c); });
   return doubled;
 }
 
 std::wstring PickCharacterAt(std::wstring_view text, int position) {
   if (position < 0) throw std::invalid_argument("PickCharacterAt: negative position");
-  if (position == 0 || static_cast<size_t>(position) > text.size()) return {};
-  return std::wstring(1, text[static_cast<size_t>(position) - 1]);
+  if (position == 0) return {};
+  const std::wstring_view before = text_detail::FirstCharacters(text, static_cast<size_t>(position) - 1);
+  if (before.size() == text.size()) return {};
+  return std::wstring(text.substr(before.size(), text_detail::CharacterSize(text, before.size())));
 }
 
 std::wstring RepeatEachCharacterPerLine(std::wstring_view text) {
@@ -93,14 +106,15 @@ std::wstring& IndentEachLine(std::wstring& text) {
 
 std::wstring& UnindentEachLine(std::wstring& text) {
   std::vector<std::wstring> lines = SplitAtCarriageReturns(text);
-  for (std::wstring& line : lines) line.erase(0, 1);
+  for (std::wstring& line : lines)
+    if (!line.empty()) line.erase(0, text_detail::CharacterSize(line, 0));
   text = JoinLines(lines);
   return text;
 }
 
 std::wstring MirrorTextSideways(std::wstring_view text) {
   std::vector<std::wstring> lines = SplitAtCarriageReturns(text);
-  for (std::wstring& line : lines) std::reverse(line.begin(), line.end());
+  for (std::wstring& line : lines) line = ReverseCharacterOrder(line);
   std::wstring mirrored = JoinLines(lines);
   ExchangeTexts(mirrored, L"/", L"\\");
   ExchangeTexts(mirrored, L"[", L"]");

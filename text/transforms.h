@@ -2,6 +2,12 @@
 // splitters for single lines. Texts built from lines join them with carriage
 // return and line feed, whatever separated them before. In-out texts: the
 // caller's text holds the result, which is also returned.
+//
+// A character is what a reader sees as one: a surrogate pair (a character
+// beyond the first 65536, such as an emoji, written in two UTF-16 units) is
+// one character, which the effects move, repeat, pick and drop whole; a lone
+// surrogate is a character of its own and stays as it is. So a well-formed
+// text gives a well-formed result, and positions count characters.
 #pragma once
 #include <string>
 #include <string_view>

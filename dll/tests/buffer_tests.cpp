@@ -44,6 +44,28 @@ TEST(BufferRule, CutsWithANulAndAnswersTheWholeLength) {
   }
 }
 
+// A character of two UTF-16 units (U+1F600, a grinning face) is cut whole or
+// not at all: a buffer never ends with half of it.
+TEST(BufferRule, ACutNeverSplitsASurrogatePair) {
+  struct Case {
+    int size;
+    const wchar_t* buffer;
+  };
+  // ReverseCharacterOrder("ab" U+1F600) is U+1F600 "ba", four units.
+  const Case cases[] = {
+      {5, L"\xD83D\xDE00" L"ba\0#####"},
+      {4, L"\xD83D\xDE00" L"b\0######"},
+      {3, L"\xD83D\xDE00\0#######"},
+      {2, L"\0#########"},  // the first half alone would not fit its second
+      {1, L"\0#########"},
+  };
+  for (const auto& c : cases) {
+    Buffer buffer;
+    EXPECT_EQ(ReverseCharacterOrder(L"ab\xD83D\xDE00", buffer.chars, c.size), 4) << c.size;
+    EXPECT_EQ(buffer.All(), std::wstring(c.buffer, kRoom)) << c.size;
+  }
+}
+
 TEST(BufferRule, SizeZeroNeedsNoBufferAndANullBufferWithASizeIsRefused) {
   EXPECT_EQ(ReverseCharacterOrder(L"abcdef", nullptr, 0), 6);
   EXPECT_EQ(ReverseCharacterOrder(L"abcdef", nullptr, 4), 0);

@@ -225,6 +225,35 @@ TEST(ThroughTheDllAlone, TextEffectsGiveTheirKnownResults) {
   EXPECT_EQ(CountTextLines(nullptr), 0);
 }
 
+// A character beyond the first 65536 (U+1F600, a grinning face) is two UTF-16
+// units here, and one character to every effect: at the start, in the
+// middle and at the end of a text.
+TEST(ThroughTheDllAlone, TextEffectsKeepACharacterOfTwoUnitsWhole) {
+  static_assert(sizeof(wchar_t) == 2);
+  const std::wstring grin = L"\U0001F600";
+  ASSERT_EQ(grin.size(), 2u);
+  struct Case {
+    const char* what;
+    std::function<int(wchar_t*, int)> call;
+    std::wstring result;
+  };
+  const Case cases[] = {
+      {"reversed", [](wchar_t* b, int s) { return ReverseCharacterOrder(L"a\U0001F600b", b, s); }, L"b" + grin + L"a"},
+      {"reversed, at the start",
+       [](wchar_t* b, int s) { return ReverseCharacterOrder(L"\U0001F600ab", b, s); }, L"ba" + grin},
+      {"repeated", [](wchar_t* b, int s) { return RepeatEachCharacter(L"a\U0001F600", b, s); }, L"aa" + grin + grin},
+      {"picked", [](wchar_t* b, int s) { return PickCharacterAt(L"a\U0001F600b", 2, b, s); }, grin},
+      {"picked after it", [](wchar_t* b, int s) { return PickCharacterAt(L"a\U0001F600b", 3, b, s); }, L"b"},
+      {"repeated per line",
+       [](wchar_t* b, int s) { return RepeatEachCharacterPerLine(L"\U0001F600\r\nb\U0001F600", b, s); },
+       grin + grin + L"\r\nbb" + grin + grin},
+      {"unindented", [](wchar_t* b, int s) { return UnindentEachLine(L"\U0001F600a\r\n\U0001F600", b, s); }, L"a\r\n"},
+      {"mirrored", [](wchar_t* b, int s) { return MirrorTextSideways(L"(\U0001F600\r\n\U0001F600<", b, s); },
+       grin + L")\r\n>" + grin},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Whole(c.call), c.result) << c.what;
+}
+
 // A hidden top-level window of the test's own, with its own procedure, at a
 // place in pixels. Hidden: nothing here depends on visibility, and a bare X
 // server stalls on every visible window moved off the screen.

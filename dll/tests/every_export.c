@@ -401,6 +401,13 @@ static void Client(const struct Own* own)
     Expect(FIND(LocateOpenMail)() == NULL, "a read window", "LocateOpenMail");
 
     FIND(PostChatLine)(L"every export: a line");
+    {
+        ReadChatRoomTextProc conversation = FIND(ReadChatRoomText);
+        ReadLastChatLineProc last = FIND(ReadLastChatLine);
+        TextAnswer("ReadChatRoomText", conversation(NULL, 0), conversation(text, TEXT_ROOM),
+                   L"Guest Zop:\tevery export: a line");
+        TextAnswer("ReadLastChatLine", last(NULL, 0), last(text, TEXT_ROOM), L"Guest Zop:\tevery export: a line");
+    }
     FIND(PostTextLines)(L"every export: lines");
 }
 
@@ -422,6 +429,8 @@ static void ClientWhileClosing(const struct Own* own)
     Expect(room != NULL, "no room", "LocateChatRoom");
     FIND(ConcealWindow)(room);
     FIND(PostChatLine)(L"never said: the program is closing");
+    Expect(FIND(ReadChatRoomText)(text, TEXT_ROOM) == 0, "a text", "ReadChatRoomText");
+    Expect(FIND(ReadLastChatLine)(text, TEXT_ROOM) == 0, "a text", "ReadLastChatLine");
     FIND(GoToKeyword)(L"aol://4344:1580");
     FIND(EnterChatRoom)(L"Elsewhere");
     FIND(EnterChatRoom61)(L"Elsewhere");

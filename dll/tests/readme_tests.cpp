@@ -1,7 +1,9 @@
-// README.txt held against ravot.h, as they ship beside the programs: its table
-// of types names every type of the header with its true size and nothing
-// else, and each declaration it shows in Basic, Python, C# and Delphi has the
-// header's function with the table's type for every argument and answer.
+// README.txt and ravot.js held against ravot.h, as they ship beside the
+// programs: the table of types names every type of the header with its true
+// size and nothing else, each declaration README.txt shows in Basic, Python,
+// C# and Delphi has the header's function with the table's type for every
+// argument and answer, and so has each of ravot.js, which declares them all
+// for koffi.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -67,10 +69,10 @@ std::map<std::string, Signature> HeaderFunctions(const std::string& header) {
 }
 
 // The table of types: one row a C type, its size, and its name in each language.
-enum Language { kBasic, kPython, kCSharp, kDelphi };
+enum Language { kBasic, kPython, kCSharp, kDelphi, kKoffi, kLanguages };
 struct TypeRow {
   int bytes = -1;
-  std::string in[4];
+  std::string in[kLanguages];
 };
 
 std::map<std::string, TypeRow> TypesTable(const std::string& readme) {
@@ -81,11 +83,11 @@ std::map<std::string, TypeRow> TypesTable(const std::string& readme) {
   std::istringstream lines(readme.substr(rows));
   for (std::string line; std::getline(lines, line) && !Trimmed(line).empty();) {
     const std::vector<std::string> cells = Split(std::regex_replace(Trimmed(line), std::regex(" {2,}"), "\t"), "\t");
-    if (cells.size() != 6) {
-      ADD_FAILURE() << "a row of the table without six columns: " << line;
+    if (cells.size() != 2 + kLanguages) {
+      ADD_FAILURE() << "a row of the table without a column for each language: " << line;
       continue;
     }
-    table[cells[0]] = {std::stoi(cells[1]), {cells[2], cells[3], cells[4], cells[5]}};
+    table[cells[0]] = {std::stoi(cells[1]), {cells[2], cells[3], cells[4], cells[5], cells[6]}};
   }
   return table;
 }
@@ -96,6 +98,19 @@ struct Declared {
   std::string name, answer;
   std::vector<std::string> parameters;
 };
+
+// koffi's prototypes in ravot.js: 'answer __stdcall Name(type name, ...)'.
+std::vector<Declared> KoffiDeclarations(const std::string& script) {
+  std::vector<Declared> found;
+  const std::regex prototype(R"('([^'(]*\S) __stdcall (\w+)\(([^)]*)\)')");
+  for (std::sregex_iterator it(script.begin(), script.end(), prototype), end; it != end; ++it) {
+    Declared d{kKoffi, (*it)[2], (*it)[1], {}};
+    if (Trimmed((*it)[3]) != "void")
+      for (const std::string& p : Split((*it)[3], ",")) d.parameters.push_back(TypeOfParameter(p));
+    found.push_back(d);
+  }
+  return found;
+}
 
 std::vector<Declared> Declarations(const std::string& readme) {
   std::vector<Declared> found;
@@ -143,6 +158,7 @@ class ShippedTexts : public ::testing::Test {
  protected:
   const std::string header = ReadBeside(L"ravot.h");
   const std::string readme = ReadBeside(L"README.txt");
+  const std::string script = ReadBeside(L"ravot.js");
   const std::map<std::string, Signature> functions = HeaderFunctions(header);
   const std::map<std::string, TypeRow> table = TypesTable(readme);
 };
@@ -168,9 +184,12 @@ TEST_F(ShippedTexts, TheTableOfTypesIsTheHeadersWithTheirTrueSizes) {
 }
 
 TEST_F(ShippedTexts, EveryDeclarationShownHasTheHeadersTypes) {
-  const char* const languages[] = {"Basic", "Python", "C#", "Delphi"};
+  const char* const languages[] = {"Basic", "Python", "C#", "Delphi", "koffi"};
   std::set<Language> seen;
-  for (const Declared& d : Declarations(readme)) {
+  std::vector<Declared> declared = Declarations(readme);
+  const std::vector<Declared> koffi = KoffiDeclarations(script);
+  declared.insert(declared.end(), koffi.begin(), koffi.end());
+  for (const Declared& d : declared) {
     SCOPED_TRACE(std::string(languages[d.language]) + " " + d.name);
     seen.insert(d.language);
     ASSERT_TRUE(functions.contains(d.name)) << "no such function in ravot.h";
@@ -183,7 +202,15 @@ TEST_F(ShippedTexts, EveryDeclarationShownHasTheHeadersTypes) {
       EXPECT_EQ(d.parameters[i], table.at(s.parameters[i]).in[d.language]) << "argument " << i + 1;
     }
   }
-  EXPECT_EQ(seen.size(), 4u) << "declarations of each language";
+  EXPECT_EQ(seen.size(), static_cast<size_t>(kLanguages)) << "declarations of each language";
+}
+
+// ravot.js declares every function of the header, each once.
+TEST_F(ShippedTexts, TheKoffiDeclarationsAreEveryFunctionOfTheHeader) {
+  std::multiset<std::string> declared, inHeader;
+  for (const Declared& d : KoffiDeclarations(script)) declared.insert(d.name);
+  for (const auto& [name, s] : functions) inHeader.insert(name);
+  EXPECT_EQ(declared, inHeader);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Feeds arbitrary texts, find texts and replacements to the replacement engine,
 // every decorator and every pure transform, and checks what must hold: the
 // caller's text equals the result, the one-pass operations agree with the
-// literal step-by-step versions, and the line helpers agree with each other.
+// literal step-by-step versions, the line helpers agree with each other, and a
+// well-formed UTF-16 text (its surrogates all in pairs) gives a well-formed
+// result. Texts hold UTF-16 units, surrogates among them, as on Windows.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -9,8 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "bench/text/literal_text.h"
+#include "text/characters.h"
 #include "text/text.h"
 
 namespace {
@@ -28,6 +33,8 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
+using text_detail::IsWellFormed;
+
 // Bytes below 64 pick the characters the text effects look for, so their
 // patterns form often; the others are read as Windows-1252.
 wchar_t Decode(uint8_t byte) {
@@ -44,11 +51,33 @@ wchar_t Decode(uint8_t byte) {
   return static_cast<wchar_t>(byte);
 }
 
+// A few bytes below 64 stand for characters beyond the first 65536, as their
+// surrogate pairs, and for lone surrogates.
+constexpr const wchar_t* kSurrogates[] = {L"\xD83D\xDE00", L"\xD800\xDC00", L"\xDBFF\xDFFF", L"\xD83D", L"\xDE00"};
+constexpr uint8_t kFirstSurrogateByte = 64 - sizeof(kSurrogates) / sizeof(kSurrogates[0]);
+
 std::wstring DecodeText(const std::string& bytes) {
   std::wstring text;
   text.reserve(bytes.size());
-  for (char b : bytes) text += Decode(static_cast<uint8_t>(b));
+  for (char b : bytes) {
+    const auto byte = static_cast<uint8_t>(b);
+    if (byte >= kFirstSurrogateByte && byte < 64)
+      text += kSurrogates[byte - kFirstSurrogateByte];
+    else
+      text += Decode(byte);
+  }
   return text;
+}
+
+bool HasSurrogates(const std::wstring& text) {
+  return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; });
+}
+
+// The characters of a text, a surrogate pair as one.
+std::vector<std::wstring> Characters(const std::wstring& text) {
+  std::vector<std::wstring> characters;
+  text_detail::ForEachCharacter(text, [&](std::wstring_view c) { characters.emplace_back(c); });
+  return characters;
 }
 
 void CheckReplace(const std::wstring& text, const std::wstring& find, const std::wstring& replacement) {
@@ -56,6 +85,8 @@ void CheckReplace(const std::wstring& text, const std::wstring& find, const std:
   const std::wstring& result = ReplaceAllText(ours, find, replacement);
   Require(&result == &ours, "ReplaceAllText returns the caller's text");
   if (find.empty()) Require(ours == text, "an empty find text changes nothing");
+  if (IsWellFormed(text) && IsWellFormed(find) && IsWellFormed(replacement))
+    Require(IsWellFormed(ours), "ReplaceAllText keeps a text well-formed");
   if (text.size() <= kReferenceLength) {
     std::wstring reference = text;
     literal::ReplaceAllText(reference, find, replacement);
@@ -66,6 +97,8 @@ void CheckReplace(const std::wstring& text, const std::wstring& find, const std:
 void CheckExchange(const std::wstring& text, const std::wstring& first, const std::wstring& second) {
   std::wstring ours = text;
   Require(&ExchangeTexts(ours, first, second) == &ours, "ExchangeTexts returns the caller's text");
+  if (IsWellFormed(text) && IsWellFormed(first) && IsWellFormed(second))
+    Require(IsWellFormed(ours), "ExchangeTexts keeps a text well-formed");
   if (text.size() <= kReferenceLength) {
     std::wstring reference = text;
     literal::ExchangeTexts(reference, first, second);
@@ -96,6 +129,7 @@ void CheckDecorators(const std::wstring& text) {
   for (Decorator decorate : kAll) {
     std::wstring decorated = text;
     Require(&decorate(decorated) == &decorated, "a decorator returns the caller's text");
+    if (IsWellFormed(text)) Require(IsWellFormed(decorated), "a decorator keeps a text well-formed");
   }
   // Decorators that replace every one of some characters leave none behind.
   std::wstring t = text;
@@ -133,21 +167,30 @@ void CheckLines(const std::wstring& text) {
     std::erase(withoutFeeds, L'\n');
     Require(joined == withoutFeeds, "the lines make up the text");
   }
-  for (int n = 1; n <= std::min(count, kLinesCompared); ++n)
-    Require(ExtractTextLine(text, n) == literal::ExtractTextLine(text, n), "ExtractTextLine agrees with the literal version");
+  for (int n = 1; n <= std::min(count, kLinesCompared); ++n) {
+    const std::wstring line = ExtractTextLine(text, n);
+    Require(line == literal::ExtractTextLine(text, n), "ExtractTextLine agrees with the literal version");
+    if (IsWellFormed(text)) Require(IsWellFormed(line), "ExtractTextLine keeps a text well-formed");
+  }
 }
 
 void CheckTransforms(const std::wstring& text) {
-  Require(ReverseCharacterOrder(ReverseCharacterOrder(text)) == text, "reversing twice gives the text back");
+  const bool wellFormed = IsWellFormed(text);
+  const std::vector<std::wstring> characters = Characters(text);
+  const std::wstring reversed = ReverseCharacterOrder(text);
+  Require(reversed.size() == text.size(), "ReverseCharacterOrder keeps the length");
+  // Lone surrogates reversed side by side may form a pair; pairs never break.
+  if (wellFormed) Require(ReverseCharacterOrder(reversed) == text, "reversing twice gives the text back");
   const std::wstring doubled = RepeatEachCharacter(text);
   Require(doubled.size() == 2 * text.size(), "RepeatEachCharacter doubles the length");
-  for (size_t i = 0; i < text.size(); ++i)
-    Require(doubled[2 * i] == text[i] && doubled[2 * i + 1] == text[i], "RepeatEachCharacter writes each twice");
-  const int length = static_cast<int>(text.size());
+  std::wstring eachTwice;
+  for (const std::wstring& c : characters) eachTwice += c + c;
+  Require(doubled == eachTwice, "RepeatEachCharacter writes each character twice");
+  const int length = static_cast<int>(characters.size());
   for (int position : {0, 1, length / 2, length, length + 1}) {
     const std::wstring picked = PickCharacterAt(text, position);
     const bool inside = position >= 1 && position <= length;
-    Require(picked == (inside ? std::wstring(1, text[position - 1]) : std::wstring()), "PickCharacterAt");
+    Require(picked == (inside ? characters[position - 1] : std::wstring()), "PickCharacterAt counts characters");
   }
 
   const size_t colon = text.find(L':');
@@ -167,11 +210,21 @@ void CheckTransforms(const std::wstring& text) {
 
   // Both round trips give the lines of the text joined by CR LF.
   std::wstring roundTrip = indented;
-  Require(UnindentEachLine(roundTrip) == MirrorTextSideways(mirrored), "indent and unindent, mirror twice");
+  if (wellFormed)
+    Require(UnindentEachLine(roundTrip) == MirrorTextSideways(mirrored), "indent and unindent, mirror twice");
   const long returns = std::count(text.begin(), text.end(), L'\r');
   Require(CountTextLines(indented) == returns + 1, "IndentEachLine keeps the number of lines");
 
-  if (text.size() > kReferenceLength) return;
+  if (wellFormed) {
+    const std::wstring* const results[] = {&reversed, &doubled, &indented, &unindented, &flipped, &mirrored, &repeated};
+    for (const std::wstring* result : results)
+      Require(IsWellFormed(*result), "a transform keeps a text well-formed");
+    Require(IsWellFormed(before) && IsWellFormed(after), "the splitters keep a text well-formed");
+  }
+
+  // The literal versions count UTF-16 units as characters: they agree where
+  // every character is one unit.
+  if (text.size() > kReferenceLength || HasSurrogates(text)) return;
   Require(repeated == literal::RepeatEachCharacterPerLine(text), "RepeatEachCharacterPerLine agrees");
   Require(mirrored == literal::MirrorTextSideways(text), "MirrorTextSideways agrees");
   std::wstring reference = text;

@@ -48,6 +48,18 @@ TEST_F(PostTextLines, ShortLinesAreSkippedButCountForTheLongerPauseAndLongOnesAr
   EXPECT_GE(at[1] - at[0], 0.7 + 0.5 - kSlack) << "line 4 ends a group of four";
 }
 
+// A surrogate pair (an emoji, two UTF-16 units) is one character to the
+// shortest line, and the cut to what a room takes (92 units, each a byte in
+// the client, where the code page lacks them) never falls between its halves.
+TEST_F(PostTextLines, ACharacterOfTwoUnitsIsOneAndNeverCutInTwo) {
+  client.OpenRoom("Lobby");
+  const std::wstring grin = L"\xD83D\xDE00";
+  const std::wstring ninety(90, L'a');
+  ravot::PostTextLines(L"ab" + grin + L"\r\n" + ninety + grin + L"cd\r\n" + ninety + L"a" + grin + L"cd");
+  EXPECT_EQ(client.Said("Lobby"),
+            (std::vector<std::string>{ravot::ToWindows1252(ninety + grin), ravot::ToWindows1252(ninety + L"a")}));
+}
+
 TEST_F(PostTextLines, NothingWithoutARoomOrWithoutText) {
   const double start = ravot::MonotonicSeconds();
   ravot::PostTextLines(L"no room here\r\nat all");
