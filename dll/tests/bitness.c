@@ -10,6 +10,7 @@
      member NAME        each entry of the member scan, in the list's order
      mails N            the first tab page's count of mails
      sender NAME        its senders, in order, up to the first empty one
+     last LINE          the room's last line, read back after ours was said
    It prints what failed; its exit code is the number of failures. */
 #include <stdio.h>
 #include <windows.h>
@@ -107,8 +108,13 @@ int main(void)
     printf("pointer %u\n", (unsigned)sizeof(void*));
     Limits();
     TextEffect();
-    /* A line into the room: the test reads what the room heard. */
-    PostChatLine(L"from a caller of any size \x00B7 \x00F8");
+    /* A line into the room, and the room read back. */
+    {
+        wchar_t last[ROOM];
+        PostChatLine(L"from a caller of any size \x00B7 \x00F8");
+        if (ReadLastChatLine(last, ROOM) < ROOM)
+            PrintLine("last", last);
+    }
     MemberScan();
     MailList();
     /* A wait for a window of the client: the Send Instant Message window

@@ -96,6 +96,7 @@ TEST_F(Bitness, ACallerOfEitherSizeReadsAndSaysTheSame) {
     EXPECT_EQ(Printed(run.output, "sender"), senders);
 
     EXPECT_EQ(client.Said("Lobby"), Bytes{"from a caller of any size \xB7 \xF8"});
+    EXPECT_EQ(Printed(run.output, "last"), Bytes{Utf8("Guest Zop:\tfrom a caller of any size \xB7 \xF8")});
     const auto ims = client.SentIms();
     ASSERT_EQ(ims.size(), 1u);
     EXPECT_EQ(ims[0].to, "Pal One");
