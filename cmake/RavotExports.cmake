@@ -59,14 +59,30 @@ function(ravot_read_header header prefix)
   set(${prefix}_COUNT ${count} PARENT_SCOPE)
 endfunction()
 
-# ravot_write_def(HEADER OUTPUT)
+# ravot_write_def(HEADER OUTPUT [X64])
 # Writes the module definition file of ravot.dll from its header: every
 # function of ravot_read_header, in the header's order and under its groups,
 # as the compiler decorates a __stdcall function (Name@ and the bytes of its
-# arguments: 8 for a double, 4 for anything else).
+# arguments: 8 for a double, 4 for anything else). With X64, that of the
+# 64-bit ravot.dll: there is one calling convention and names are not
+# decorated.
 function(ravot_write_def header output)
+  cmake_parse_arguments(D "X64" "" "" ${ARGN})
   ravot_read_header(${header} f)
-  set(def [=[; The exports of ravot.dll: every operation under its own name, made from
+  if(D_X64)
+    set(def [=[; The exports of the 64-bit ravot.dll: every operation under its own name, made
+; from ravot.h. A 64-bit program has one calling convention, and its names
+; carry no decoration.
+;
+; An import library of your own from this file, for a linker that cannot read
+; ravot.lib:
+;   MinGW-w64:  x86_64-w64-mingw32-dlltool -d ravot.def -l libravot.a
+;   LLVM:       llvm-dlltool -m i386:x86-64 -d ravot.def -l ravot.lib
+LIBRARY ravot.dll
+EXPORTS
+]=])
+  else()
+    set(def [=[; The exports of ravot.dll: every operation under its own name, made from
 ; ravot.h. The names are written as the compiler decorates a __stdcall function
 ; (@ and the size of its arguments); the link strips the decoration from what is
 ; exported, while the import library keeps it for programs that link against
@@ -80,6 +96,7 @@ function(ravot_write_def header output)
 LIBRARY ravot.dll
 EXPORTS
 ]=])
+  endif()
   set(section "")
   math(EXPR last "${f_COUNT} - 1")
   foreach(i RANGE ${last})
@@ -98,7 +115,11 @@ EXPORTS
         endif()
       endforeach()
     endif()
-    string(APPEND def "  ${f_${i}_NAME}@${bytes}\n")
+    if(D_X64)
+      string(APPEND def "  ${f_${i}_NAME}\n")
+    else()
+      string(APPEND def "  ${f_${i}_NAME}@${bytes}\n")
+    endif()
   endforeach()
   file(WRITE ${output}.new "${def}")
   file(COPY_FILE ${output}.new ${output} ONLY_IF_DIFFERENT)

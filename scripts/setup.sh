@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need: the MinGW-w64 cross compiler, Wine
-# (32-bit), a virtual X display, clang for the fuzzers and (with lld and LLVM's
+# Installs what the build and the tests need: the MinGW-w64 cross compilers
+# (32-bit, and 64-bit for the 64-bit ravot.dll and its callers), Wine (32-bit,
+# and 64-bit for a prefix where 64-bit callers run beside the 32-bit
+# stand-in), a virtual X display, clang for the fuzzers and (with lld and LLVM's
 # dlltool) for the C programs that call ravot.dll from a second toolchain,
 # ImageMagick for the icon and screenshots, fonts that stand in for Arial
 # where Windows' own are missing, npm, and (scripts/setup-node.sh) Node.js for
@@ -11,8 +13,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ make
-  g++-mingw-w64-i686
-  wine wine32:i386
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64
+  wine wine32:i386 wine64
   xvfb xauth x11-utils
   clang libclang-rt-14-dev lld llvm
   imagemagick

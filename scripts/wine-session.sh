@@ -15,24 +15,20 @@ export WINEPREFIX="${RAVOT_WINEPREFIX:-$build/wineprefix}"
 export RAVOT_PREFIX_SETTINGS=""
 [ -z "${RAVOT_WINEPREFIX:-}" ] && RAVOT_PREFIX_SETTINGS="$here/wine-tests.reg"
 export RAVOT_DESKTOPS="${RAVOT_DESKTOPS:-1}"
+export WINEPREFIX64="${WINEPREFIX}64" RAVOT_SCRIPTS="$here"
 . "$here/wine-env.sh"
 
 inner=$(cat <<'EOS'
 set -e
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "wine-session: creating the Wine prefix (once per build folder)"
-  wineboot -i >/dev/null 2>&1 || true
-  if [ -n "$RAVOT_PREFIX_SETTINGS" ]; then
-    wine regedit /S "$(winepath -w "$RAVOT_PREFIX_SETTINGS")" >/dev/null 2>&1 || true
-  fi
-  wineserver -w
-fi
+bash "$RAVOT_SCRIPTS/wine-prefix.sh" "$WINEPREFIX" win32 "$RAVOT_PREFIX_SETTINGS"
 # Desktop 0 is this prefix and display; each further one a copy of the prefix
-# and a virtual screen of its own.
-prefixes=("$WINEPREFIX") screens=()
+# and a virtual screen of its own. The 64-bit prefixes (WINEPREFIX64, and a
+# copy of it for each desktop) are made when a 64-bit program first runs.
+prefixes=("$WINEPREFIX" "$WINEPREFIX64") screens=()
 for k in $(seq 1 $((RAVOT_DESKTOPS - 1))); do
   prefix="$WINEPREFIX-$k"
-  if [ ! -f "$prefix/system.reg" ]; then rm -rf "$prefix"; cp -a "$WINEPREFIX" "$prefix"; fi
+  bash "$RAVOT_SCRIPTS/wine-prefix.sh" "$prefix" win32 "$RAVOT_PREFIX_SETTINGS" "$WINEPREFIX"
+  prefixes+=("$WINEPREFIX64-$k")
   number=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
   screens+=($!)
@@ -45,7 +41,7 @@ done
 set +e
 "$@"
 rc=$?
-for prefix in "${prefixes[@]}"; do WINEPREFIX="$prefix" wineserver -k 2>/dev/null; done
+for prefix in "${prefixes[@]}"; do [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null; done
 [ ${#screens[@]} -eq 0 ] || kill "${screens[@]}" 2>/dev/null
 exit $rc
 EOS

@@ -29,7 +29,9 @@ static void ImportsAreTheExports(void)
         Fail("ravot.dll is not loaded");
         return;
     }
-    byName = (ReverseCharacterOrderProc)GetProcAddress(dll, "ReverseCharacterOrder");
+    /* Through the pointer type without parameters, which compilers let become
+       any other without a warning (a 64-bit FARPROC answers a long long). */
+    byName = (ReverseCharacterOrderProc)(void (*)(void))GetProcAddress(dll, "ReverseCharacterOrder");
     if ((DWORD_PTR)ReverseCharacterOrder != (DWORD_PTR)byName)
         Fail("the import library binds another ReverseCharacterOrder");
     if ((DWORD_PTR)WaitSeconds != (DWORD_PTR)GetProcAddress(dll, "WaitSeconds"))

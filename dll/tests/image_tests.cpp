@@ -1,11 +1,14 @@
 // What ships, read from the built files: ravot-idle.exe and ravot.dll are
-// 32-bit images that Windows XP SP3 loads, import only system DLLs and none of
-// the functions Windows added after XP, and carry the project's version.
+// 32-bit images that Windows XP SP3 loads, x64\ravot.dll a 64-bit image that
+// 64-bit XP (Windows 5.2) loads; they import only system DLLs and none of the
+// functions Windows added after XP, carry the project's version, and the two
+// DLLs export the same names.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +21,17 @@ namespace {
 using dlltest::PeImage;
 using dlltest::ReadPeImage;
 
-const wchar_t* const kShipped[] = {L"ravot-idle.exe", L"ravot.dll"};
+struct Shipped {
+  const wchar_t* name;
+  WORD machine, magic;
+  int newestWindows;  // major * 100 + minor
+};
+// XP is Windows 5.1, its 64-bit edition 5.2: a header that asks for more is not loaded there.
+const Shipped kShipped[] = {
+    {L"ravot-idle.exe", IMAGE_FILE_MACHINE_I386, IMAGE_NT_OPTIONAL_HDR32_MAGIC, 501},
+    {L"ravot.dll", IMAGE_FILE_MACHINE_I386, IMAGE_NT_OPTIONAL_HDR32_MAGIC, 501},
+    {L"x64\\ravot.dll", IMAGE_FILE_MACHINE_AMD64, IMAGE_NT_OPTIONAL_HDR64_MAGIC, 502},
+};
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -75,13 +88,13 @@ std::vector<std::string> ImportsXpLacks(const PeImage& image) {
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 TEST(ShippedFiles, AreImagesThatWindowsXpLoads) {
-  for (const wchar_t* name : kShipped) {
-    SCOPED_TRACE(Narrow(name));
-    const PeImage image = ReadPeImage(testkit::ProgramBeside(name));
-    EXPECT_EQ(image.machine, IMAGE_FILE_MACHINE_I386);
-    // XP is Windows 5.1: a header that asks for more is not loaded there.
-    EXPECT_LE(image.osMajor * 100 + image.osMinor, 501);
-    EXPECT_LE(image.subsystemMajor * 100 + image.subsystemMinor, 501);
+  for (const Shipped& shipped : kShipped) {
+    SCOPED_TRACE(Narrow(shipped.name));
+    const PeImage image = ReadPeImage(testkit::ProgramBeside(shipped.name));
+    EXPECT_EQ(image.machine, shipped.machine);
+    EXPECT_EQ(image.magic, shipped.magic);
+    EXPECT_LE(image.osMajor * 100 + image.osMinor, shipped.newestWindows);
+    EXPECT_LE(image.subsystemMajor * 100 + image.subsystemMinor, shipped.newestWindows);
     EXPECT_EQ(image.delayImportSize, 0u) << "no imports hidden from the table below";
     EXPECT_FALSE(image.imports.empty());
     EXPECT_EQ(ImportsXpLacks(image), std::vector<std::string>{});
@@ -129,14 +142,43 @@ TEST(ShippedFiles, CarryTheProjectsVersion) {
   unsigned major = 0, minor = 0, patch = 0;
   ASSERT_EQ(std::sscanf(project.c_str(), "%u.%u.%u", &major, &minor, &patch), 3) << project;
   const std::wstring wide(project.begin(), project.end());
-  for (const wchar_t* name : kShipped) {
-    SCOPED_TRACE(Narrow(name));
-    const Version version = ReadVersion(testkit::ProgramBeside(name));
+  for (const Shipped& shipped : kShipped) {
+    SCOPED_TRACE(Narrow(shipped.name));
+    const Version version = ReadVersion(testkit::ProgramBeside(shipped.name));
     EXPECT_EQ(version.fixedMs, MAKELONG(minor, major));
     EXPECT_EQ(version.fixedLs, MAKELONG(0, patch));
     EXPECT_EQ(version.fileVersion, wide);
     EXPECT_EQ(version.productVersion, wide);
   }
+}
+
+// A program of either size finds the same functions: the 64-bit DLL exports
+// every name the 32-bit one does and no other, and both are those of ravot.h
+// (each module definition file, made from it, names them all).
+std::vector<std::string> DefinedNames(const wchar_t* defFile) {
+  std::ifstream in(testkit::ProgramBeside(defFile).c_str());
+  std::vector<std::string> names;
+  bool exports = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("EXPORTS", 0) == 0) exports = true;
+    if (!exports || line.rfind("  ", 0) != 0 || line.find(';') != std::string::npos) continue;
+    std::string name = line.substr(2, line.find('@') == std::string::npos ? std::string::npos : line.find('@') - 2);
+    while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.pop_back();
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ShippedFiles, BothDllsExportTheNamesOfTheHeader) {
+  auto names32 = ReadPeImage(testkit::ProgramBeside(L"ravot.dll")).exports;
+  auto names64 = ReadPeImage(testkit::ProgramBeside(L"x64\\ravot.dll")).exports;
+  std::sort(names32.begin(), names32.end());
+  std::sort(names64.begin(), names64.end());
+  EXPECT_EQ(names64, names32);
+  EXPECT_EQ(DefinedNames(L"ravot.def"), names32);
+  EXPECT_EQ(DefinedNames(L"x64\\ravot.def"), names64);
+  EXPECT_GT(names32.size(), 100u);
 }
 
 }  // namespace

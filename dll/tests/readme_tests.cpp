@@ -68,10 +68,11 @@ std::map<std::string, Signature> HeaderFunctions(const std::string& header) {
   return functions;
 }
 
-// The table of types: one row a C type, its size, and its name in each language.
+// The table of types: one row a C type, its size in a 32-bit and in a 64-bit
+// program ("4/8", or one number for both), and its name in each language.
 enum Language { kBasic, kPython, kCSharp, kDelphi, kKoffi, kLanguages };
 struct TypeRow {
-  int bytes = -1;
+  int bytes = -1, bytes64 = -1;
   std::string in[kLanguages];
 };
 
@@ -87,7 +88,10 @@ std::map<std::string, TypeRow> TypesTable(const std::string& readme) {
       ADD_FAILURE() << "a row of the table without a column for each language: " << line;
       continue;
     }
-    table[cells[0]] = {std::stoi(cells[1]), {cells[2], cells[3], cells[4], cells[5], cells[6]}};
+    const size_t slash = cells[1].find('/');
+    const int bytes = std::stoi(cells[1]);
+    const int bytes64 = slash == std::string::npos ? bytes : std::stoi(cells[1].substr(slash + 1));
+    table[cells[0]] = {bytes, bytes64, {cells[2], cells[3], cells[4], cells[5], cells[6]}};
   }
   return table;
 }
@@ -174,11 +178,16 @@ TEST_F(ShippedTexts, TheTableOfTypesIsTheHeadersWithTheirTrueSizes) {
                                             {"int", sizeof(int)},       {"BOOL", sizeof(BOOL)},
                                             {"HWND", sizeof(HWND)},     {"double", sizeof(double)},
                                             {"const int*", sizeof(const int*)}, {"void", 0}};
+  // In a 64-bit Windows program (this test is a 32-bit one): pointers and
+  // handles are 8 bytes, int and BOOL stay 4.
+  const std::map<std::string, int> sizes64 = {{"const wchar_t*", 8}, {"wchar_t*", 8}, {"int", 4}, {"BOOL", 4},
+                                              {"HWND", 8}, {"double", 8}, {"const int*", 8}, {"void", 0}};
   std::set<std::string> listed;
   for (const auto& [type, row] : table) {
     listed.insert(type);
     ASSERT_TRUE(sizes.contains(type)) << type << ": a type this test does not know";
     EXPECT_EQ(row.bytes, sizes.at(type)) << type;
+    EXPECT_EQ(row.bytes64, sizes64.at(type)) << type << " in a 64-bit program";
   }
   EXPECT_EQ(listed, used);
 }

@@ -2,62 +2,33 @@
 // the program of its own it is: the README's example, linked with ravot.lib by
 // MinGW-w64's gcc and ld, by clang and lld, and by clang and lld with an import
 // library that llvm-dlltool made from ravot.def; and the program that loads
-// the DLL itself and calls every export, built by both toolchains.
+// the DLL itself and calls every export, built by both toolchains. Built with
+// RAVOT_X64_CALLERS (dll64_tests, in a 64-bit prefix), the same for the 64-bit
+// programs of the 64-bit DLL.
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "dll/tests/program_run.h"
 #include "testing/driver.h"
 #include "testing/fixture.h"
 
 namespace {
 
 using Bytes = std::vector<std::string>;
+using dlltest::Narrow;
+using dlltest::ProgramRun;
+using dlltest::RunBeside;
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
-struct ProgramRun {
-  DWORD exitCode = 0;
-  bool ended = false;
-  std::string output;
-};
-
-// Runs a program beside this one with its output in a pipe, and waits for its
-// end (a program that is still running after two minutes is ended).
-ProgramRun RunBeside(const wchar_t* name) {
-  ProgramRun run;
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE readEnd = nullptr, writeEnd = nullptr;
-  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 1 << 16)) return run;
-  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = startup.hStdError = writeEnd;
-  std::wstring commandLine = L"\"" + testkit::ProgramBeside(name) + L"\"";
-  PROCESS_INFORMATION process{};
-  const BOOL started =
-      CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
-  CloseHandle(writeEnd);
-  if (started) {
-    run.ended = WaitForSingleObject(process.hProcess, 120000) == WAIT_OBJECT_0;
-    if (!run.ended) TerminateProcess(process.hProcess, 1);
-    GetExitCodeProcess(process.hProcess, &run.exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(readEnd, chunk, sizeof chunk, &got, nullptr) && got > 0) run.output.append(chunk, got);
-  } else {
-    run.output = "cannot start the program";
-  }
-  CloseHandle(readEnd);
-  std::printf("%s says:\n%s", Narrow(name).c_str(), run.output.c_str());
-  return run;
-}
+#ifdef RAVOT_X64_CALLERS
+const wchar_t* const kExamples[] = {L"x64\\c_example_x64.exe"};
+const wchar_t* const kEveryExport[] = {L"x64\\c_every_export_x64.exe"};
+#else
+const wchar_t* const kExamples[] = {L"c_example_mingw.exe", L"c_example_clang.exe", L"c_example_clang_def.exe"};
+const wchar_t* const kEveryExport[] = {L"c_every_export_mingw.exe", L"c_every_export_clang.exe"};
+#endif
 
 // The room the programs expect: Lobby with a member and the own screen name.
 class CPrograms : public WithStandin {
@@ -74,7 +45,7 @@ class CPrograms : public WithStandin {
 };
 
 TEST_F(CPrograms, TheExampleGreetsTheRoomWhicheverToolchainBuiltIt) {
-  for (const wchar_t* program : {L"c_example_mingw.exe", L"c_example_clang.exe", L"c_example_clang_def.exe"}) {
+  for (const wchar_t* program : kExamples) {
     SCOPED_TRACE(Narrow(program));
     Restart();
     const ProgramRun run = RunBeside(program);
@@ -87,7 +58,7 @@ TEST_F(CPrograms, TheExampleGreetsTheRoomWhicheverToolchainBuiltIt) {
 // What the program said reached the room; what it called while it was closing
 // sent nothing to the client.
 TEST_F(CPrograms, EveryExportIsCalledThroughItsPointerTypeWhicheverToolchainBuiltIt) {
-  for (const wchar_t* program : {L"c_every_export_mingw.exe", L"c_every_export_clang.exe"}) {
+  for (const wchar_t* program : kEveryExport) {
     SCOPED_TRACE(Narrow(program));
     Restart();
     const ProgramRun run = RunBeside(program);
