@@ -2,8 +2,9 @@
 # Installs what the build and the tests need: the MinGW-w64 cross compiler, Wine
 # (32-bit), a virtual X display, clang for the fuzzers and (with lld and LLVM's
 # dlltool) for the C programs that call ravot.dll from a second toolchain,
-# ImageMagick for the icon and screenshots, and fonts that stand in for Arial
-# where Windows' own are missing.
+# ImageMagick for the icon and screenshots, fonts that stand in for Arial
+# where Windows' own are missing, and Wine's own fonts (the stand-in client
+# draws its window buttons with their symbol font).
 # Idempotent: packages already present are skipped, and nothing is fetched when
 # everything is there.
 set -euo pipefail
@@ -16,6 +17,7 @@ packages=(
   clang libclang-rt-14-dev lld llvm
   imagemagick
   fonts-liberation
+  fonts-wine
 )
 
 missing=()
