@@ -64,7 +64,7 @@ void LoadWindowButtonFont() {
 }
 
 HFONT ClientFont(int points, bool bold) {
-  const int dpi = GetDeviceCaps(ravot::ScopedScreenDc().get(), LOGPIXELSY);
+  static const int dpi = GetDeviceCaps(ravot::ScopedScreenDc().get(), LOGPIXELSY);
   return MadeFont(-MulDiv(points, dpi, 72), bold);
 }
 

@@ -36,6 +36,8 @@ HWND CreateInput(const std::string& tag, HWND parent) {
 HWND CreateMemberList(const std::string& tag, HWND parent, const std::vector<std::string>& members) {
   HWND list = CreateTracked(tag, "_AOL_Listbox", "", kChildStyle | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 0, 0, 10, 10,
                             parent);
+  // In a face that scales with the screen's dots per inch (the font a control
+  // starts with is drawn squeezed under Wine at 144 dots per inch).
   SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(ClientFont(9)), FALSE);
   for (const auto& m : members) AddMemberEntry(list, m);
   return list;
