@@ -84,27 +84,27 @@ HMENU BuildPopup(const std::vector<MenuEntry>& entries) {
 }
 
 HMENU ThirdIconMenu() {
-  HMENU menu = BuildPopup({{kThirdOne, "Entry &One"},
-                           {kThirdTwo, "Entry &Two"},
+  HMENU menu = BuildPopup({{kThirdOne, "&Back Soon"},
+                           {kThirdTwo, "At &Lunch"},
                            {0, nullptr},
-                           {kThirdThree, "Entry T&hree"},
-                           {kThirdFour, "Entry &Four"},
-                           {kThirdFive, "Entry F&ive"}});
-  HMENU more = BuildPopup({{kThirdMoreOne, "More &One"}, {kThirdMoreTwo, "More &Two"}});
+                           {kThirdThree, "On the &Phone"},
+                           {kThirdFour, "&Stepped Out"},
+                           {kThirdFive, "&Gone for the Day"}});
+  HMENU more = BuildPopup({{kThirdMoreOne, "&Sleeping"}, {kThirdMoreTwo, "&Working"}});
   AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(more), "&More");
   return menu;
 }
 
 HMENU SixthIconMenu() {
   return BuildPopup(
-      {{kSixthA, "Entry &A"}, {kSixthB, "Entry &B"}, {kSixthPreferences, "&Preferences"}, {kSixthD, "Entry &D"}});
+      {{kSixthA, "&Screen Names"}, {kSixthB, "Pass&word"}, {kSixthPreferences, "&Preferences"}, {kSixthD, "S&ounds"}});
 }
 
 HMENU TenthIconMenu() {
-  return BuildPopup({{kTenthW, "Entry &W"},
-                     {kTenthX, "Entry &X"},
+  return BuildPopup({{kTenthW, "&Find a Member"},
+                     {kTenthX, "&Locate a Member Online"},
                      {kTenthProfile, "Get a &Member's Profile"},
-                     {kTenthZ, "Entry &Z"}});
+                     {kTenthZ, "&Invite to Chat"}});
 }
 
 // Opens the icon's menu under it and acts on the entry chosen. The menu's own

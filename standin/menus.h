@@ -6,7 +6,9 @@
 // "frame" like every message from outside. The identifiers are below.
 //
 // Toolbar popup menus open on a click of their icon and take arrow keys and
-// Enter; the entry chosen is kept ("picks"). The sixth icon's third entry opens
+// Enter; the entry chosen is kept ("picks"). The third icon's menu holds away
+// messages, the sixth's settings, the tenth's ways to find a member; of their
+// entries, only two open a window: the sixth icon's third entry opens
 // "Preferences" (standin/preferences.h), the tenth icon's second-to-last "Get
 // a Member's Profile" (standin/profiles.h).
 //

@@ -3,6 +3,7 @@
 #include "core/own_window_text.h"
 #include "standin/children.h"
 #include "standin/commands.h"
+#include "standin/fonts.h"
 #include "standin/members.h"
 #include "standin/modules.h"
 #include "standin/protocol.h"
@@ -35,12 +36,21 @@ HWND CreateInput(const std::string& tag, HWND parent) {
 HWND CreateMemberList(const std::string& tag, HWND parent, const std::vector<std::string>& members) {
   HWND list = CreateTracked(tag, "_AOL_Listbox", "", kChildStyle | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 0, 0, 10, 10,
                             parent);
+  // In a face that scales with the screen's dots per inch (the font a control
+  // starts with is drawn squeezed under Wine at 144 dots per inch).
+  SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(ClientFont(9)), FALSE);
   for (const auto& m : members) AddMemberEntry(list, m);
   return list;
 }
 
 HWND CreateStatic(const std::string& tag, HWND parent, const std::string& text) {
-  return CreateTracked(tag, "_AOL_Static", text.c_str(), kChildStyle, 0, 0, 10, 10, parent);
+  HWND label = CreateTracked(tag, "_AOL_Static", text.c_str(), kChildStyle, 0, 0, 10, 10, parent);
+  SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(ClientFont(9, true)), FALSE);
+  return label;
+}
+
+std::string HowManyHere(size_t members) {
+  return std::to_string(members) + (members == 1 ? " person here" : " people here");
 }
 
 HWND NewRoomWindow(const std::string& name) {
@@ -69,7 +79,7 @@ HWND OpenRoom(const std::string& name, const std::vector<std::string>& members) 
   CreateInput(tag + "/input", room);
   CreateMemberList(tag + "/list", room, members);
   for (int i = 1; i <= kRoomIcons; ++i) CreateIcon(room, tag + "/icon" + std::to_string(i), i, 0, 0);
-  CreateStatic(tag + "/static", room, std::to_string(members.size()) + " people here");
+  CreateStatic(tag + "/static", room, HowManyHere(members.size()));
   LayOutRoom(room);
   return room;
 }

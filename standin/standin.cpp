@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "standin/control.h"
+#include "standin/fonts.h"
 #include "standin/message_boxes.h"
 #include "standin/modules.h"
 #include "standin/protocol.h"
@@ -35,6 +36,7 @@ int RunStandin(const StartOptions& options) {
   InstallModules();
   WatchRetrievedMessages();
   RegisterClientClasses();
+  LoadWindowButtonFont();
   InstallMessageBoxTracking();
   CreateFrame();
   for (const auto& room : options.rooms) OpenRoom(Utf8To1252(room), {Client().screenName});

@@ -7,6 +7,7 @@
 
 #include "core/own_window_text.h"
 #include "standin/children.h"
+#include "standin/icon_art.h"
 #include "standin/registry.h"
 #include "standin/slow_building.h"
 #include "standin/state.h"
@@ -44,19 +45,18 @@ LRESULT CALLBACK IconProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   switch (m) {
     case WM_LBUTTONDOWN:
       SetPropA(w, "pressed", reinterpret_cast<HANDLE>(1));
+      InvalidateRect(w, nullptr, FALSE);
       return 0;
     case WM_LBUTTONUP:
       if (RemovePropA(w, "pressed"))
         PostMessageA(GetParent(w), kIconClicked, static_cast<WPARAM>(GetWindowLongPtrA(w, GWLP_ID)),
                      reinterpret_cast<LPARAM>(w));
+      InvalidateRect(w, nullptr, FALSE);
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(w, &ps);
-      RECT r;
-      GetClientRect(w, &r);
-      FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-      DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
+      PaintIcon(w, dc, GetPropA(w, "pressed") != nullptr);
       EndPaint(w, &ps);
       return 0;
     }
