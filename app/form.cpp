@@ -67,9 +67,8 @@ void Form::SetLabelText(int label, const std::wstring& text) {
   InvalidateRect(window_, &labels_[label].pixels, TRUE);
 }
 
-void Form::SetLabelTextColor(int label, COLORREF color) {
-  if (labels_[label].style.textColor == color) return;
-  labels_[label].style.textColor = color;
+void Form::SetLabelStyle(int label, const LabelStyle& style) {
+  labels_[label].style = style;
   InvalidateRect(window_, &labels_[label].pixels, TRUE);
 }
 

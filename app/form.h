@@ -38,7 +38,7 @@ class Form {
   // Labels are numbered in the order they are added; a later one lies on top.
   int AddLabel(const std::wstring& text, const Twips& place, const LabelStyle& style, LabelEvents events = {});
   void SetLabelText(int label, const std::wstring& text);
-  void SetLabelTextColor(int label, COLORREF color);
+  void SetLabelStyle(int label, const LabelStyle& style);
   const std::wstring& LabelText(int label) const { return labels_[label].text; }
   const RECT& LabelPixels(int label) const { return labels_[label].pixels; }
   void UseUpArrowOver(HWND control) { upArrow_.insert(control); }

@@ -13,10 +13,15 @@ namespace ravot::app {
 
 namespace {
 
-constexpr COLORREF kCounterColor = RGB(0, 0, 0);
-// Red on the window's grey: what a person coming back looks at first is the
-// count of their minutes away, so that is where the warning is.
-constexpr COLORREF kCounterWarningColor = RGB(204, 0, 0);
+// What a person coming back looks at first is the count of their minutes
+// away, so that is where the warning is: the count in bold red on the
+// window's grey.
+LabelStyle CounterStyle(bool warning) {
+  return {.font = FormFont(L"Arial", 8.25, warning),
+          .textColor = warning ? RGB(204, 0, 0) : RGB(0, 0, 0),
+          .transparent = true,
+          .centred = true};
+}
 constexpr UINT_PTR kCounterTool = 1;
 constexpr int kTipWidthPixels = 260;
 
@@ -77,8 +82,7 @@ IdleForm::IdleForm() {
   label1_ = AddLabel(L" \u00B7 ravot idle\u00B9  \u00B7 by zop \u00B7", {0, 0, 2055, 255}, strip,
                      {.mouseDown = [this](int) { BeginWindowDrag(Window()); }});
   text1_ = AddEdit({120, 360, 1335, 270}, FormFont(L"Arial", 6.75));
-  LabelStyle counter{.font = FormFont(L"Arial", 8.25), .textColor = kCounterColor, .transparent = true, .centred = true};
-  label2_ = AddLabel(L"0", {1440, 360, 615, 255}, counter);
+  label2_ = AddLabel(L"0", {1440, 360, 615, 255}, CounterStyle(false));
   command1_ = AddButton(L"start", {120, 720, 615, 255}, tahoma);
   command2_ = AddButton(L"stop", {720, 720, 615, 255}, tahoma);
   command3_ = AddButton(L"&opt", {1320, 720, 615, 255}, tahoma);
@@ -109,7 +113,8 @@ void IdleForm::SetTimer1(bool enabled) {
 }
 
 void IdleForm::ShowRoomGone(bool gone) {
-  SetLabelTextColor(label2_, gone ? kCounterWarningColor : kCounterColor);
+  if (gone != roomGone_) SetLabelStyle(label2_, CounterStyle(gone));
+  roomGone_ = gone;
   SetTipText(counterTip_, Window(), gone ? RoomGoneText(room_.Name(), lastHeard_) : std::wstring());
 }
 

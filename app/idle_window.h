@@ -26,7 +26,7 @@ class IdleForm : public Form {
   void Timer1Timer();
   void SetTimer1(bool enabled);
   // Shows on the counter whether the room still hears the banners: drawn in
-  // the warning colour, with a tooltip that says why, once it is gone.
+  // bold red, with a tooltip that says why, once it is gone.
   void ShowRoomGone(bool gone);
 
   int label1_ = -1, label2_ = -1;
@@ -35,6 +35,7 @@ class IdleForm : public Form {
   bool timer1Enabled_ = false;
   IdleRoom room_;
   int lastHeard_ = 0;  // the last minute that reached the room
+  bool roomGone_ = false;
   HWND counterTip_ = nullptr;
 };
 

@@ -56,6 +56,12 @@ HWND IdleProgram::TopWindowOf(DWORD processId, const wchar_t* className, const w
   return nullptr;
 }
 
+HWND IdleProgram::FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
 void IdleProgram::Click(HWND form, const wchar_t* button) { testkit::ClickWindowCentre(Button(form, button)); }
 
 bool IdleProgram::TypeInto(HWND edit, const std::wstring& text) {

@@ -51,6 +51,9 @@ class IdleProgram {
     return TopWindowOf(ProcessId(), className, caption);
   }
 
+  // The control that has the keyboard in the thread of a window.
+  static HWND FocusOf(HWND window);
+
   static void Click(HWND form, const wchar_t* button);
   static bool TypeInto(HWND edit, const std::wstring& text);
   // Pops up the options menu from "&opt" and picks an entry (and one of its submenu's).

@@ -21,12 +21,6 @@ HWND ShownMenuOf(DWORD processId) {
   return nullptr;
 }
 
-HWND FocusOf(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
 TEST_F(App, AltOOpensTheMenuAtTheOptButtonAndAClickAtThePointer) {
   ToIdleWindow();
   testkit::ClickWindowCentre(EditOf(Idle()));  // the idle window has the keyboard

@@ -69,6 +69,7 @@ HWND Shown(DWORD processId) {
 
 // Whatever the running program shows, a second start brings that window
 // forward (restored, if it was minimized) and ends without a word to the room.
+// A tool window comes back with the keyboard in its text box, where it was.
 TEST_F(App, ASecondStartBringsTheRunningProgramForwardAndEnds) {
   struct Case {
     const char* shows;
@@ -107,6 +108,7 @@ TEST_F(App, ASecondStartBringsTheRunningProgramForwardAndEnds) {
     EXPECT_TRUE(Eventually([&] { return GetForegroundWindow() == shown && !IsIconic(shown); }));
     EXPECT_EQ(Said().size(), heard);
     EXPECT_TRUE(Running());
+    if (shown == Form(L"scrolla")) EXPECT_EQ(FocusOf(shown), EditOf(shown));
   }
 }
 
