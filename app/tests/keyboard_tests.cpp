@@ -50,12 +50,17 @@ TEST_F(App, AltOOpensTheMenuAtTheOptButtonAndAClickAtThePointer) {
 
 // Each tool window opens with the focus in its text box, so what the person
 // types goes there without a click; so it does when one is opened again.
+// Alt+F4 closes a tool window as its "close" does, not the program.
 TEST_F(App, ToolWindowsOpenWithTheKeysGoingIntoTheirTextBox) {
   ToIdleWindow();
   struct Tool {
     int entry;
     const wchar_t* caption;
-  } const tools[] = {{kScroller, L"scrolla"}, {kAttention, L"attention"}, {kRoomEnter, L"room enter"}, {kScroller, L"scrolla"}};
+    bool closeWithAltF4 = false;
+  } const tools[] = {{kScroller, L"scrolla"},
+                     {kAttention, L"attention"},
+                     {kRoomEnter, L"room enter"},
+                     {kScroller, L"scrolla", true}};
   for (const Tool& t : tools) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(t.caption)));
     Choose(MenuEntry::Tools, t.entry);
@@ -65,9 +70,13 @@ TEST_F(App, ToolWindowsOpenWithTheKeysGoingIntoTheirTextBox) {
     EXPECT_TRUE(Eventually([&] { return FocusOf(tool) == box; }, 3));
     testkit::TypeText(L"typed");
     EXPECT_TRUE(Eventually([&] { return TextIn(box) == L"typed"; }, 3)) << testing::PrintToString(TextIn(box));
-    Click(tool, L"close");
+    if (t.closeWithAltF4)
+      testkit::PressKeyWith(VK_MENU, VK_F4);
+    else
+      Click(tool, L"close");
     ASSERT_TRUE(Eventually([&] { return Visible(Idle()) && !IsWindowVisible(tool); }));
   }
+  EXPECT_TRUE(Running());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ bool Visible(HWND w) { return w && IsWindowVisible(w); }
 
 // The ways the program is asked to end, and whether the room hears the close
 // banner then.
-enum class Ending { CloseRavot, CloseMessage, SessionEnd };
+enum class Ending { CloseRavot, AltF4, CloseMessage, SessionEnd };
 struct EndingCase {
   const char* name;
   Ending how;
@@ -24,6 +24,7 @@ struct EndingCase {
 };
 const EndingCase kEndings[] = {
     {"close ravot", Ending::CloseRavot, true},
+    {"Alt+F4", Ending::AltF4, true},
     {"WM_CLOSE", Ending::CloseMessage, true},
     {"the session ends", Ending::SessionEnd, false},
 };
@@ -47,6 +48,10 @@ TEST_F(App, EndingShowsTheClientAgainOnlyIfTheProgramHidIt) {
       ASSERT_TRUE(Eventually([&] { return client.Command({"visible", "frame"}) == "0"; }));
 
       if (ending.how == Ending::CloseRavot) Choose(MenuEntry::CloseRavot);
+      if (ending.how == Ending::AltF4) {
+        testkit::ClickWindowCentre(EditOf(Idle()));
+        testkit::PressKeyWith(VK_MENU, VK_F4);
+      }
       if (ending.how == Ending::CloseMessage) PostMessageW(Idle(), WM_CLOSE, 0, 0);
       if (ending.how == Ending::SessionEnd) PostMessageW(Idle(), WM_ENDSESSION, TRUE, 0);
       ASSERT_TRUE(WaitForExit(10000));
