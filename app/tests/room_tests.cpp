@@ -93,14 +93,14 @@ TEST_F(AppRooms, WithItsRoomGoneIdlingPostsNowhereAndTheCounterSaysSo) {
   client.Command({"close", "room:Lobby"});
   Tick();
   Tick();
-  EXPECT_TRUE(client.Said("Den").empty());
+  EXPECT_EQ(client.Said("Den"), Lines{});
   EXPECT_TRUE(CounterDrawnIn(kCounterWarning));
   EXPECT_EQ(TipOverCounter(), L"The room \u201CLobby\u201D is gone: no room hears the banners. The last it heard was 1m.");
 
   Click(Idle(), L"stop");
   ASSERT_TRUE(Eventually([] { return IsWindowEnabled(Button(Idle(), L"start")) != 0; }));
   EXPECT_FALSE(CounterDrawnIn(kCounterWarning));
-  EXPECT_TRUE(client.Said("Den").empty());
+  EXPECT_EQ(client.Said("Den"), Lines{});
 
   Start("Den");
   client.OpenRoom("Lobby");
@@ -109,7 +109,7 @@ TEST_F(AppRooms, WithItsRoomGoneIdlingPostsNowhereAndTheCounterSaysSo) {
   EXPECT_TRUE(CounterDrawnIn(kCounterWarning));
   EXPECT_EQ(TipOverCounter(), L"The room \u201C" L"Den\u201D is gone: no room hears the banners. It heard none of the minutes.");
   CloseRavot();
-  EXPECT_TRUE(Said().empty());
+  EXPECT_EQ(Said(), Lines{});
 }
 
 // With no room open, or no client at all, "start" says so at once and idling
@@ -133,7 +133,7 @@ TEST_F(AppRooms, StartWithNoRoomSaysSoAndDoesNotStart) {
     if (clientRuns) {
       client.OpenRoom("Den");
       Tick();
-      EXPECT_TRUE(client.Said("Den").empty());
+      EXPECT_EQ(client.Said("Den"), Lines{});
       client.Command({"close", "room:Den"});
     }
   }
