@@ -186,7 +186,7 @@ LRESULT Form::Handle(UINT m, WPARAM wp, LPARAM lp) {
       if (wp) EndProgram();  // the session ends: nothing is said in the room
       return 0;
   }
-  if (m == ComeForwardMessage()) {
+  if (const UINT forward = ComeForwardMessage(); forward && m == forward) {
     BringProgramForward();
     return 0;
   }

@@ -40,11 +40,9 @@ std::wstring RoomGoneText(const std::wstring& room, int lastHeard) {
 // A tooltip over one rectangle of a window, shown whether or not the window is
 // active, silent until it is given a text.
 HWND CreateTip(HWND window, const RECT& over) {
-  static const bool ready = [] {
-    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
-    return InitCommonControlsEx(&classes) != FALSE;
-  }();
-  (void)ready;
+  static INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+  static const BOOL registered = InitCommonControlsEx(&classes);
+  (void)registered;
   HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
