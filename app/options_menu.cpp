@@ -7,7 +7,6 @@
 #include "app/tool_windows.h"
 #include "client/client.h"
 #include "im/im.h"
-#include "local/local.h"
 
 #ifndef RAVOT_ADVERTISE_LINK
 #define RAVOT_ADVERTISE_LINK L"http://zop.example/ravot"
