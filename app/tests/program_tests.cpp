@@ -99,9 +99,13 @@ TEST_F(App, ASecondStartBringsTheRunningProgramForwardAndEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
     c.toIt();
+    // The person goes to the client (asked again while the program may still
+    // be taking the front for the window it has just shown).
     HWND frame = client.Window("frame");
-    SetForegroundWindow(frame);  // the person is in the client
-    ASSERT_TRUE(Eventually([&] { return GetForegroundWindow() == frame; }));
+    ASSERT_TRUE(Eventually([&] {
+      SetForegroundWindow(frame);
+      return GetForegroundWindow() == frame;
+    }));
     const size_t heard = Said().size();
 
     IdleProgram second;
