@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "app/one_program.h"
+#include "app/program.h"
 #include "core/scoped_gdi.h"
 
 namespace ravot::app {
@@ -64,6 +66,13 @@ void Form::SetLabelText(int label, const std::wstring& text) {
   labels_[label].text = text;
   InvalidateRect(window_, &labels_[label].pixels, TRUE);
 }
+
+void Form::SetLabelStyle(int label, const LabelStyle& style) {
+  labels_[label].style = style;
+  InvalidateRect(window_, &labels_[label].pixels, TRUE);
+}
+
+void Form::OnClose() { CloseProgram(); }
 
 int Form::LabelAt(POINT client) const {
   for (int i = static_cast<int>(labels_.size()) - 1; i >= 0; --i)
@@ -159,8 +168,27 @@ LRESULT Form::Handle(UINT m, WPARAM wp, LPARAM lp) {
     case WM_PAINT:
       Paint();
       return 0;
+    case WM_ACTIVATE:
+      // The keyboard comes back to the control that had it when the person
+      // left the form, as in a dialog.
+      if (LOWORD(wp) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        focus_ = focus && IsChild(window_, focus) ? focus : nullptr;
+      } else if (focus_ && IsWindowVisible(focus_) && IsWindowEnabled(focus_) && !HIWORD(wp)) {
+        SetFocus(focus_);
+        return 0;
+      }
+      break;
     case WM_CLOSE:
-      return 0;  // the program ends through its menu only
+      OnClose();
+      return 0;
+    case WM_ENDSESSION:
+      if (wp) EndProgram();  // the session ends: nothing is said in the room
+      return 0;
+  }
+  if (const UINT forward = ComeForwardMessage(); forward && m == forward) {
+    BringProgramForward();
+    return 0;
   }
   return DefWindowProcW(window_, m, wp, lp);
 }

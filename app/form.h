@@ -38,7 +38,9 @@ class Form {
   // Labels are numbered in the order they are added; a later one lies on top.
   int AddLabel(const std::wstring& text, const Twips& place, const LabelStyle& style, LabelEvents events = {});
   void SetLabelText(int label, const std::wstring& text);
+  void SetLabelStyle(int label, const LabelStyle& style);
   const std::wstring& LabelText(int label) const { return labels_[label].text; }
+  const RECT& LabelPixels(int label) const { return labels_[label].pixels; }
   void UseUpArrowOver(HWND control) { upArrow_.insert(control); }
 
   // What a form handles; everything else goes to the system's default.
@@ -46,6 +48,9 @@ class Form {
   virtual void OnTimer(UINT_PTR) {}
   virtual void OnMouseDown(int /*button*/) {}  // on the form's own surface
   virtual void OnPaint(HDC) {}                 // the picture beneath the labels and the frame
+  // Asked to close (WM_CLOSE: Alt+F4, or another program asking): the program
+  // closes as "close ravot" closes it, unless a form closes otherwise.
+  virtual void OnClose();
 
  private:
   static void RegisterFormClass();
@@ -69,6 +74,7 @@ class Form {
   std::vector<TwipsLine> frame_;
   std::vector<Label> labels_;
   int pressed_ = -1;  // the label the left button went down on
+  HWND focus_ = nullptr;  // the control that had the keyboard when the form was last left
   std::set<HWND> upArrow_;
 };
 

@@ -1,7 +1,10 @@
 // Form2, the idle window: the away message, the minute counter, and "start",
-// "stop" and "&opt". While idling, its minute timer posts a banner a minute.
+// "stop" and "&opt". While idling, its minute timer posts a banner a minute
+// into the room idling began in; when that room is gone, nothing is posted,
+// and the counter says so.
 #pragma once
 #include "app/form.h"
+#include "app/idle_room.h"
 
 namespace ravot::app {
 
@@ -11,6 +14,10 @@ class IdleForm : public Form {
   static constexpr UINT_PTR kTimer1 = 1;
   static constexpr UINT kMinuteMs = 60000;
 
+  // The close banner: into the room idling is in while idling, else into the
+  // room in front.
+  void PostCloseBanner();
+
  private:
   void OnButton(HWND button) override;
   void OnTimer(UINT_PTR id) override;
@@ -18,11 +25,18 @@ class IdleForm : public Form {
   void Command2Click();  // stop
   void Timer1Timer();
   void SetTimer1(bool enabled);
+  // Shows on the counter whether the room still hears the banners: drawn in
+  // bold red, with a tooltip that says why, once it is gone.
+  void ShowRoomGone(bool gone);
 
   int label1_ = -1, label2_ = -1;
   HWND text1_ = nullptr;
   HWND command1_ = nullptr, command2_ = nullptr, command3_ = nullptr;
   bool timer1Enabled_ = false;
+  IdleRoom room_;
+  int lastHeard_ = 0;  // the last minute that reached the room
+  bool roomGone_ = false;
+  HWND counterTip_ = nullptr;
 };
 
 }  // namespace ravot::app

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "app/form.h"
+#include "app/one_program.h"
 #include "app/program.h"
 #include "app/splash.h"
 #include "core/wait.h"
@@ -9,6 +10,7 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace ravot::app;
+  if (!TakeTheProgramsPlace()) return 0;  // the running one has come forward
   // The program's keyboard handling applies inside every wait too.
   ravot::SetYieldFilter(TakeFormKeyboardMessage);
   // The long text effects let the windows run between lines.

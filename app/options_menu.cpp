@@ -1,12 +1,12 @@
 #include "app/options_menu.h"
 
 #include "app/banners.h"
+#include "app/client_frame.h"
 #include "app/idle_window.h"
 #include "app/program.h"
 #include "app/tool_windows.h"
 #include "client/client.h"
 #include "im/im.h"
-#include "local/local.h"
 
 #ifndef RAVOT_ADVERTISE_LINK
 #define RAVOT_ADVERTISE_LINK L"http://zop.example/ravot"
@@ -23,7 +23,7 @@ constexpr wchar_t kCredits[] =
 
 void OpenTool(Tool tool) {
   Idle().Hide();
-  ToolWindow(tool).Show();
+  ToolWindow(tool).Open();
 }
 
 }  // namespace
@@ -50,11 +50,21 @@ MenuForm::MenuForm() {
   AppendMenuW(menuo_, MF_STRING, exito, L"close ravot");
 }
 
-void MenuForm::PopUpAtMouse() {
-  POINT at;
-  GetCursorPos(&at);
-  const UINT chosen = TrackPopupMenu(menuo_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, at.x, at.y,
-                                     0, Window(), nullptr);
+// Where the message that pressed the button happened tells a click (on the
+// button) from a key (the pointer anywhere). From a key, the menu opens below
+// the button and never over it, as a menu button's does.
+void MenuForm::PopUpFrom(HWND button) {
+  const DWORD pos = GetMessagePos();
+  POINT at{static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))};
+  TPMPARAMS beside{sizeof beside, {}};
+  GetWindowRect(button, &beside.rcExclude);
+  UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD;
+  const bool clicked = PtInRect(&beside.rcExclude, at);
+  if (!clicked) {
+    at = {beside.rcExclude.left, beside.rcExclude.bottom};
+    flags |= TPM_VERTICAL;
+  }
+  const UINT chosen = TrackPopupMenuEx(menuo_, flags, at.x, at.y, Window(), clicked ? nullptr : &beside);
   if (chosen) Run(chosen);
 }
 
@@ -79,10 +89,10 @@ void MenuForm::Run(UINT entry) {
       OpenTool(Tool::RoomEnter);
       break;
     case hideao:
-      ConcealWindow(FindClientFrame());
+      HideClientFrame();
       break;
     case showao:
-      RevealWindow(FindClientFrame());
+      ShowClientFrame();
       break;
     case credit:
       MessageBoxW(Idle().Window(), kCredits, L"credits", MB_OK | MB_ICONINFORMATION);
@@ -91,10 +101,7 @@ void MenuForm::Run(UINT entry) {
       ShowWindow(Idle().Window(), SW_MINIMIZE);
       break;
     case exito:
-      // The close banner, the slide off the right edge, and the end at once.
-      PostChatLine(banners::kClose);
-      SlideWindowRight(Idle().Window());
-      ExitProcess(0);
+      CloseProgram();
   }
 }
 

@@ -42,10 +42,20 @@ ToolForm::ToolForm(Tool tool) : tool_(tool) {
   PinWindowOnTop(Window());
 }
 
+void ToolForm::Open() {
+  Show();
+  SetFocus(text1_);
+  SendMessageW(text1_, EM_SETSEL, 0, -1);
+}
+
+void ToolForm::Command2Click() {
+  Hide();
+  Idle().Show();
+}
+
 void ToolForm::OnButton(HWND button) {
   if (button == command2_) {
-    Hide();
-    Idle().Show();
+    Command2Click();
   } else if (button == command1_) {
     switch (tool_) {
       case Tool::Scroller: Scroll(); break;

@@ -10,10 +10,15 @@ namespace ravot::app {
 class ToolForm : public Form {
  public:
   explicit ToolForm(Tool tool);
+  // Shows the window with the keyboard in its text box, the text kept from
+  // before selected (typing replaces it, an arrow key keeps it).
+  void Open();
 
  private:
   void OnButton(HWND button) override;
   void OnMouseDown(int) override;
+  void OnClose() override { Command2Click(); }  // Alt+F4 closes the tool, not the program
+  void Command2Click();
   void Scroll();
   void Attention();
   void EnterRoom();

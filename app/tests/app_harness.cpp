@@ -5,6 +5,13 @@
 
 using testkit::Eventually;
 
+double TwipsPerPixel() {
+  HDC dc = GetDC(nullptr);
+  const double t = 1440.0 / GetDeviceCaps(dc, LOGPIXELSX);
+  ReleaseDC(nullptr, dc);
+  return t;
+}
+
 WindowSpy::WindowSpy(DWORD threadId) {
   window_ = testkit::CreateOwnWindow(L"RavotWindowSpy", DefWindowProcW);
   library_ = LoadLibraryW(testkit::ProgramBeside(L"position_spy.dll").c_str());

@@ -30,6 +30,18 @@ inline std::string Minute(int minutes, const std::string& away) {
 }
 }  // namespace expected
 
+// Pixels of the screen the tests run on, against the twips of the layouts.
+double TwipsPerPixel();
+inline int Px(double twips) { return static_cast<int>(twips / TwipsPerPixel() + 0.5); }
+inline RECT RectOf(HWND w) {
+  RECT r{};
+  GetWindowRect(w, &r);
+  return r;
+}
+// Asks a window of the program and its controls to paint what is invalid now,
+// and returns once they have (the system sends them WM_PAINT and waits).
+inline void DrawnNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
 // A hook library in the program under test (position_spy.dll) reports to this
 // window every move of the program's windows and every change of their enabled
 // state, in the order they happened; the spy reads them back.

@@ -7,20 +7,26 @@
 
 using testkit::Eventually;
 
-IdleProgram::~IdleProgram() {
+IdleProgram::~IdleProgram() { End(); }
+
+void IdleProgram::End() {
   if (!process_.hProcess) return;
   if (Running()) TerminateProcess(process_.hProcess, 1);
   WaitForSingleObject(process_.hProcess, 5000);
   CloseHandle(process_.hProcess);
   CloseHandle(process_.hThread);
+  process_ = {};
 }
 
-bool IdleProgram::Launch() {
+bool IdleProgram::Start() {
   std::wstring commandLine = L"\"" + testkit::ProgramBeside(L"ravot-idle.exe") + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
-    return false;
+  return CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_);
+}
+
+bool IdleProgram::Launch() {
+  if (!Start()) return false;
   const bool shown = Eventually([] { return Splash() && IsWindowVisible(Splash()); });
   WaitForInputIdle(process_.hProcess, 5000);
   return shown;
@@ -39,6 +45,21 @@ DWORD IdleProgram::ExitCode() const {
   DWORD code = 0;
   GetExitCodeProcess(process_.hProcess, &code);
   return code;
+}
+
+HWND IdleProgram::TopWindowOf(DWORD processId, const wchar_t* className, const wchar_t* caption) {
+  for (HWND w = FindWindowExW(nullptr, nullptr, className, caption); w; w = FindWindowExW(nullptr, w, className, caption)) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid == processId) return w;
+  }
+  return nullptr;
+}
+
+HWND IdleProgram::FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
 }
 
 void IdleProgram::Click(HWND form, const wchar_t* button) { testkit::ClickWindowCentre(Button(form, button)); }

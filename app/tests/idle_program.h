@@ -24,6 +24,10 @@ class IdleProgram {
 
   // Starts ravot-idle.exe and waits for its splash; false when it does not come.
   bool Launch();
+  // Starts ravot-idle.exe and waits for nothing.
+  bool Start();
+  // Ends the program (if it still runs) and waits until it has ended.
+  void End();
   // Clicks the splash and waits for the idle window.
   bool ClickSplash();
   bool Running() const;
@@ -40,6 +44,15 @@ class IdleProgram {
   // What a text box of the program holds, read as the library reads the
   // client's (GetWindowText does not ask another program's control).
   static std::wstring TextIn(HWND edit) { return ravot::ReadWindowText(edit); }
+
+  // A top-level window of a process, by class and caption (null for any).
+  static HWND TopWindowOf(DWORD processId, const wchar_t* className, const wchar_t* caption = nullptr);
+  HWND OwnTopWindow(const wchar_t* className, const wchar_t* caption = nullptr) const {
+    return TopWindowOf(ProcessId(), className, caption);
+  }
+
+  // The control that has the keyboard in the thread of a window.
+  static HWND FocusOf(HWND window);
 
   static void Click(HWND form, const wchar_t* button);
   static bool TypeInto(HWND edit, const std::wstring& text);

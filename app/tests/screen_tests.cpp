@@ -14,25 +14,6 @@ namespace {
 using testkit::Eventually;
 namespace ex = expected;
 
-double TwipsPerPixel() {
-  HDC dc = GetDC(nullptr);
-  const double t = 1440.0 / GetDeviceCaps(dc, LOGPIXELSX);
-  ReleaseDC(nullptr, dc);
-  return t;
-}
-
-int Px(double twips) { return static_cast<int>(twips / TwipsPerPixel() + 0.5); }
-
-RECT RectOf(HWND w) {
-  RECT r{};
-  GetWindowRect(w, &r);
-  return r;
-}
-
-// Asks a window of the program and its controls to paint what is invalid now,
-// and returns once they have (the system sends them WM_PAINT and waits).
-void DrawnNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
-
 TEST_F(App, IdleWindowOnTheScreenMatchesItsTwips) {
   ToIdleWindow();
   DrawnNow(Idle());
@@ -73,6 +54,7 @@ TEST_F(App, WindowsKeepTheirSizeOnAScaledScreen) {
   DWORD dpi = 120, old = 96, size = sizeof old;
   const bool hadValue = RegQueryValueExW(desktop, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old), &size) == ERROR_SUCCESS;
   RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+  End();  // one program at a time: the one started for every test goes first
   IdleProgram scaled;  // started after the change, it sees the new dots per inch
   const bool launched = scaled.Launch();
   if (hadValue)
@@ -81,13 +63,7 @@ TEST_F(App, WindowsKeepTheirSizeOnAScaledScreen) {
     RegDeleteValueW(desktop, L"LogPixels");
   RegCloseKey(desktop);
   ASSERT_TRUE(launched);
-  // The splash of the first program lies on top: the second one's is the one found last.
-  HWND splash = nullptr;
-  for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, L"intro"); w; w = FindWindowExW(nullptr, w, nullptr, L"intro")) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(w, &pid);
-    if (pid == GetProcessId(scaled.Process())) splash = w;
-  }
+  HWND splash = scaled.OwnTopWindow(nullptr, L"intro");
   ASSERT_NE(splash, nullptr);
   const RECT r = RectOf(splash);
   EXPECT_EQ(r.left, 3420 / 12);
@@ -155,8 +131,9 @@ TEST_F(App, MinimizedIdleWindowStaysOnTheDesktopAndComesBack) {
 }
 
 // The exit slide is followed by the spy in the program: every move of the
-// idle window is reported here, so each of the slide's steps is seen.
-TEST_F(App, CloseRavotSlidesOffTheRightEdgeAndEndsLeavingTheClientHidden) {
+// idle window is reported here, so each of the slide's steps is seen. The
+// client's main window that the program hid is shown again as it ends.
+TEST_F(App, CloseRavotSlidesOffTheRightEdgeAndEndsShowingTheClientItHid) {
   ToIdleWindow();
   HWND idle = Idle();
   Choose(MenuEntry::HideAol);
@@ -170,7 +147,7 @@ TEST_F(App, CloseRavotSlidesOffTheRightEdgeAndEndsLeavingTheClientHidden) {
   ASSERT_TRUE(WaitForExit(10000));
   EXPECT_EQ(ExitCode(), 0u);
   EXPECT_EQ(Said().back(), ex::kClose);
-  EXPECT_EQ(client.Command({"visible", "frame"}), "0");
+  EXPECT_EQ(client.Command({"visible", "frame"}), "1");
 
   // From 60 twips, 300 twips a step, until the left edge has passed the screen's width.
   std::vector<int> expected;
