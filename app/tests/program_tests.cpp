@@ -117,7 +117,9 @@ TEST_F(App, ASecondStartBringsTheRunningProgramForwardAndEnds) {
     EXPECT_TRUE(Eventually([&] { return GetForegroundWindow() == shown && !IsIconic(shown); }));
     EXPECT_EQ(Said().size(), heard);
     EXPECT_TRUE(Running());
-    if (shown == Form(L"scrolla")) EXPECT_EQ(FocusOf(shown), EditOf(shown));
+    if (shown == Form(L"scrolla")) {
+      EXPECT_EQ(FocusOf(shown), EditOf(shown));
+    }
   }
 }
 
