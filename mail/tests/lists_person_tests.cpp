@@ -182,4 +182,32 @@ TEST_F(PersonsLists, EveryOperationLeavesThePersonsSelectionAndViewOnTheirMails)
   }
 }
 
+// A press after which the mail is still there (the client asks first, with its
+// message box): the selection stays on the mail meant, which the question is
+// about, rather than going back to the person's, which an answer would delete.
+TEST_F(PersonsLists, APressThatDeletesNothingLeavesTheMailMeantSelected) {
+  const std::vector<std::string> mails = {Mail("A", "1"), Mail("B", "2"), Mail("A", "3"), Mail("C", "4")};
+  struct Case {
+    const char* name;
+    void (*run)();
+    int meant;
+  };
+  const Case cases[] = {
+      {"DeleteFirstTabMail", [] { ravot::DeleteFirstTabMail(2); }, 2},
+      {"DeleteMailFromSender", [] { ravot::DeleteMailFromSender(L"a"); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    OpenMailbox();
+    AddMails("mailbox/tree1", mails);
+    client.Option("mail-delete", "confirm");
+    client.Select("mailbox/tree1", {3, 0});
+    c.run();
+    EXPECT_EQ(Presses("mailbox/icon7"), 1u);
+    EXPECT_EQ(Mails("mailbox/tree1"), mails);
+    EXPECT_EQ(client.Selection("mailbox/tree1").selected, c.meant);
+  }
+}
+
 }  // namespace
