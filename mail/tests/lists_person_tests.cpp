@@ -11,13 +11,13 @@ using testkit::ListPlace;
 
 class PersonsLists : public maillists::MailLists {
  protected:
-  void Open(const std::string& list) {
+  void OpenWindowOf(const std::string& list) {
     if (list == "saved/tree")
       OpenSavedMail();
     else
       OpenMailbox();
   }
-  std::string OpenedSubject() {
+  std::string LastOpened() {
     const auto opened = OpenedMails();
     return opened.empty() ? std::string("(none)") : opened.back();
   }
@@ -69,7 +69,7 @@ TEST_F(PersonsLists, AClickOnAnotherMailBeforeThePressIsNeverActedOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     client.Reset();
-    Open(c.list);
+    OpenWindowOf(c.list);
     AddMails(c.list, c.mails);
     client.Select(c.list, {1, 0});
     const int contractAt = static_cast<int>(std::find(c.mails.begin(), c.mails.end(), contract) - c.mails.begin());
@@ -79,7 +79,7 @@ TEST_F(PersonsLists, AClickOnAnotherMailBeforeThePressIsNeverActedOn) {
     EXPECT_EQ(Mails(c.list), c.left);
     EXPECT_EQ(client.Selection(c.list).selected, c.contractAt);
     if (c.opens) {
-      EXPECT_TRUE(OpenedMails().empty()) << OpenedSubject();
+      EXPECT_TRUE(OpenedMails().empty()) << LastOpened();
     }
   }
 }
@@ -100,6 +100,11 @@ std::vector<std::string> Without(std::vector<std::string> mails, std::initialize
   for (int i = 0; i < static_cast<int>(mails.size()); ++i)
     if (std::find(gone.begin(), gone.end(), i) == gone.end()) left.push_back(mails[i]);
   return left;
+}
+
+std::vector<std::string> OnTop(const std::string& mail, std::vector<std::string> mails) {
+  mails.insert(mails.begin(), mail);
+  return mails;
 }
 
 // After each operation that selects in a list the person sees, the person's
@@ -142,8 +147,10 @@ TEST_F(PersonsLists, EveryOperationLeavesThePersonsSelectionAndViewOnTheirMails)
        {20, 15}, {-1, 15}, Without(forty, {20})},
       {"walk not from sender", "mailbox/tree1", forty, [] { ravot::DeleteMailNotFromSender(L"S1"); }, {1, 0},
        {0, 0}, {forty[1]}},
+      // Found again by their mails in the list read anew.
       {"walk, a mail arriving on top with the first press", "mailbox/tree1", forty,
-       [] { ravot::DeleteMailFromSender(L"x"); }, {20, 15}, {19, 14}, {}, -1, Mail("N", "new")},
+       [] { ravot::DeleteMailFromSender(L"x"); }, {20, 15}, {19, 14},
+       OnTop(Mail("N", "new"), Without(forty, {0, 5, 33})), -1, Mail("N", "new")},
       {"duplicates", "mailbox/tree1", repeated, [] { ravot::DeleteDuplicateMail(nullptr, false); }, {35, 22},
        {33, 21}, Without(repeated, {10, 30})},
       {"saved duplicates", "saved/tree", repeated, [] { ravot::DeleteDuplicateSavedMail(nullptr, false); }, {8, 2},
@@ -162,21 +169,16 @@ TEST_F(PersonsLists, EveryOperationLeavesThePersonsSelectionAndViewOnTheirMails)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     client.Reset();
-    Open(c.list);
+    OpenWindowOf(c.list);
     AddMails(c.list, c.mails);
     client.Select(c.list, c.before);
     ASSERT_EQ(client.Selection(c.list), c.before);
     if (!c.arriving.empty()) MailArrives(1, c.arriving);
     c.run();
-    std::vector<std::string> left = c.left;
-    if (!c.arriving.empty()) {
-      left = Without(c.mails, {0, 5, 33});
-      left.insert(left.begin(), c.arriving);
-    }
-    EXPECT_EQ(Mails(c.list), left);
+    EXPECT_EQ(Mails(c.list), c.left);
     EXPECT_EQ(client.Selection(c.list), c.after);
     if (c.opened >= 0) {
-      EXPECT_EQ(OpenedSubject(), c.mails[c.opened]);
+      EXPECT_EQ(LastOpened(), c.mails[c.opened]);
       EXPECT_EQ(OpenedMails().size(), 1u);
     }
   }
