@@ -1,7 +1,7 @@
 // The deleting walks. Each reads the list once (two messages a mail), decides
 // in one pass over what it read which mails its rule deletes, and deletes them
 // from the top down. Before each press of the delete icon it selects the mail
-// and then reads which mail is selected, the list's count and the mail again,
+// and then reads the list's count, the mail and which mail is selected again,
 // so that it never deletes a mail it did not mean: when the person selected
 // another mail or the list has changed meanwhile, it reads the list again and
 // goes on by the same rule.
@@ -94,8 +94,9 @@ std::optional<Items> ReadList(HWND tree, ProgressCaption& progress) {
 
 enum class Press { Deleted, ChangedBeforePress, ListChanged, NoAnswer };
 
-// Selects the mail at `at` and sees that the selection is there and that it is
-// still items[at] in a list as long as `items`, then presses the delete icon.
+// Selects the mail at `at` and sees that it is still items[at] in a list as
+// long as `items` and that the selection is there, then presses the delete
+// icon.
 // The look comes after the selection: the list box's selection stays with its
 // mail when others come or go above it, so a mail that arrives or goes after
 // the look moves no other mail under the press. The person's place is noted
@@ -112,18 +113,19 @@ Press SelectAndPress(const MailList& list, const Items& items, int at, int look,
   if (!place.Noted() && !place.Note(list.tree, &items)) return Press::NoAnswer;
   if (!SendToClient(list.tree, LB_SETCURSEL, static_cast<WPARAM>(at))) return Press::NoAnswer;
   YieldToWindows();
-  const auto selected = ReadListSelection(list.tree);
-  if (!selected) return Press::NoAnswer;
   const auto before = SendToClient(list.tree, LB_GETCOUNT);
   if (!before) return Press::NoAnswer;
   if (*before != size) return Press::ChangedBeforePress;
-  if (*selected != at) {
-    if (*selected >= 0 && *selected < size && !place.Chose(list.tree, *selected, items)) return Press::NoAnswer;
-    return Press::ChangedBeforePress;
-  }
   const auto mail = TryReadListItemTextAt(list.tree, at);
   if (!mail) return Press::NoAnswer;
   if (*mail != items[at]) return Press::ChangedBeforePress;
+  // The selection last, one message before the press.
+  const auto selected = ReadListSelection(list.tree);
+  if (!selected) return Press::NoAnswer;
+  if (*selected != at) {
+    if (*selected >= 0 && !place.Chose(list.tree, *selected, items)) return Press::NoAnswer;
+    return Press::ChangedBeforePress;
+  }
   if (!TryClickWindow(list.deleteIcon)) return Press::NoAnswer;
   YieldToWindows();
   const auto count = SendToClient(list.tree, LB_GETCOUNT);

@@ -29,8 +29,8 @@ namespace ravot {
 //
 // The deleting walks read the first page's list once, decide from what they
 // read, and delete from the top down; before each press of the delete icon they
-// select the mail, then read which mail is selected, the list's count and the
-// mail at that index again (the selection stays with its mail whatever comes or
+// select the mail, then read the list's count, the mail at that index and
+// which mail is selected (the selection stays with its mail whatever comes or
 // goes above it after that) and, when the user selected another mail or the
 // list has changed meanwhile (a mail arrived, the user deleted one), read it
 // all again and go on by the same rule, so that no mail is deleted that the

@@ -24,18 +24,19 @@ MailItemFields ReadFields(HWND tree, int index) {
 
 enum class Selection { Meant, Elsewhere, OnAnother, NoAnswer };
 
-// Selects the mail at `index` and reads that the selection is there and that it
-// is still the mail `meant` (the list's mail at that index when the operation
-// began): the person may have clicked another mail, or mail may have come or
+// Selects the mail at `index` and reads that it is still the mail `meant` (the
+// list's mail at that index when the operation began) and that the selection
+// is there: the person may have clicked another mail, or mail may have come or
 // gone above it, meanwhile. Elsewhere: the selection is not where we put it,
-// someone else moved it; OnAnother: it is ours, but on another mail.
+// someone else moved it; OnAnother: it is ours, but on another mail. The
+// selection is read last, one message before the press.
 Selection SelectMeant(HWND tree, int index, const std::wstring& meant) {
   if (!SendToClient(tree, LB_SETCURSEL, static_cast<WPARAM>(index))) return Selection::NoAnswer;
+  const auto now = TryReadListItemTextAt(tree, index);
+  if (!now) return Selection::NoAnswer;
   const auto selected = ReadListSelection(tree);
   if (!selected) return Selection::NoAnswer;
   if (*selected != index) return Selection::Elsewhere;
-  const auto now = TryReadListItemTextAt(tree, index);
-  if (!now) return Selection::NoAnswer;
   return *now == meant ? Selection::Meant : Selection::OnAnother;
 }
 

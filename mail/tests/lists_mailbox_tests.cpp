@@ -152,7 +152,7 @@ TEST_F(Mailbox, ReadersSplitAMailIntoSenderAndSubject) {
   }
 }
 
-// The mail is read, then selected, and the selection and the mail read again
+// The mail is read, then selected, and the mail and the selection read again
 // just before the press; the person's place comes back once the mail is gone.
 TEST_F(Mailbox, DeleteFirstTabMailSelectsSeesItsMailSelectedThenPressesTheSeventhIcon) {
   OpenMailbox();
@@ -166,8 +166,8 @@ TEST_F(Mailbox, DeleteFirstTabMailSelectsSeesItsMailSelectedThenPressesTheSevent
                            {"mailbox/tree1", LB_GETCURSEL},
                            {"mailbox/tree1", LB_GETTOPINDEX},
                            {"mailbox/tree1", LB_SETCURSEL, 1},
-                           {"mailbox/tree1", LB_GETCURSEL},
                            {"mailbox/tree1", LB_GETTEXT, 1},
+                           {"mailbox/tree1", LB_GETCURSEL},
                            {"mailbox/icon7", WM_LBUTTONDOWN},
                            {"mailbox/icon7", WM_LBUTTONUP},
                            {"mailbox/tree1", LB_GETCOUNT},
