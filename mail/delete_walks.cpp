@@ -96,18 +96,17 @@ enum class Press { Deleted, ChangedBeforePress, ListChanged, NoAnswer };
 
 // Selects the mail at `at` and sees that it is still items[at] in a list as
 // long as `items` and that the selection is there, then presses the delete
-// icon.
-// The look comes after the selection: the list box's selection stays with its
-// mail when others come or go above it, so a mail that arrives or goes after
-// the look moves no other mail under the press. The person's place is noted
-// before the walk's first selection; a selection found on another mail of a
-// list of the same length is the person's choice, their place from then on. Then it sees whether the list is now what it should
-// be: one mail shorter, the mail above the pressed one still in its place and
-// the one below it moved up into the pressed one's place, so that the mail
-// that went is the pressed one and no other; and items[look] in its place too
-// (one index up when it was below the pressed one), `look` being the next mail
-// to delete (-1 when none is left). Otherwise the list has changed in some
-// other way as well.
+// icon. The look comes after the selection: the list box's selection stays
+// with its mail when others come or go above it, so a mail that arrives or
+// goes after the look moves no other mail under the press. A selection found
+// on another mail of the unchanged list is the person's choice, their place
+// from then on (the place is noted before the walk's first selection).
+// Then it sees whether the list is now what it should be: one mail shorter,
+// the mail above the pressed one still in its place and the one below it moved
+// up into the pressed one's place, so that the mail that went is the pressed
+// one and no other; and items[look] in its place too (one index up when it was
+// below the pressed one), `look` being the next mail to delete (-1 when none
+// is left). Otherwise the list has changed in some other way as well.
 Press SelectAndPress(const MailList& list, const Items& items, int at, int look, PersonsPlace& place) {
   const int size = static_cast<int>(items.size());
   if (!place.Noted() && !place.Note(list.tree, &items)) return Press::NoAnswer;
