@@ -230,11 +230,12 @@ RAVOT_FUNCTION(void, ListRoomMembers, (HWND listBox, BOOL includeOwnName));
 RAVOT_FUNCTION(void, ListRoomMembersInComboBox, (HWND comboBox, BOOL includeOwnName));
 /* The front-most member window the client opened; 0 when none is open. */
 RAVOT_FUNCTION(HWND, LocateMemberWindow, (void));
-/* Opens the member window of the entry at the index (from 0), ticks its check box and closes it. Lasts at most 2
- * client-window limits, 5 send limits and 0.7 s. */
+/* Opens the member window of the entry at the index (from 0), ticks its check box and closes it; nothing when the
+ * user selects another entry first. The list's selection and view come back. Lasts at most 2 client-window limits,
+ * 8 send limits and 0.7 s. */
 RAVOT_FUNCTION(void, MarkRoomMemberAt, (int index));
 /* The same for the first member of that name, letter case aside; never the own name. Lasts at most 2 client-window
- * limits, 6 send limits, 0.7 s, a send limit a member and 0.01 s a member. */
+ * limits, 9 send limits, 0.7 s, a send limit a member and 0.01 s a member. */
 RAVOT_FUNCTION(void, MarkRoomMember, (const wchar_t* screenName));
 
 /* ---- Instant messages ---- */
@@ -279,11 +280,12 @@ RAVOT_FUNCTION(int, CountFirstTabMail, (void));
 RAVOT_FUNCTION(int, CountSecondTabMail, (void));
 /* The number of mails on the third tab page. Lasts at most a send limit. */
 RAVOT_FUNCTION(int, CountThirdTabMail, (void));
-/* Opens the mail at the index (from 0) of the first page in a read window. Lasts at most 2 send limits. */
+/* Opens the mail at the index (from 0) of the first page in a read window, when it is still the one selected just
+ * before the Enter; the list's selection and view come back. Lasts at most 11 send limits. */
 RAVOT_FUNCTION(void, OpenFirstTabMail, (int index));
-/* The same on the second page. Lasts at most 2 send limits. */
+/* The same on the second page. Lasts at most 11 send limits. */
 RAVOT_FUNCTION(void, OpenSecondTabMail, (int index));
-/* The same on the third page. Lasts at most 2 send limits. */
+/* The same on the third page. Lasts at most 11 send limits. */
 RAVOT_FUNCTION(void, OpenThirdTabMail, (int index));
 /* Appends the subject of each mail of the first page to a LISTBOX of yours. Lasts at most a send limit and 3 send
  * limits a mail. */
@@ -297,26 +299,27 @@ RAVOT_FUNCTION(void, ListThirdTabSubjects, (HWND listBox));
 RAVOT_FUNCTION(int, ReadFirstTabSender, (int index, wchar_t* buffer, int size));
 /* The subject of the first page's mail at the index. Lasts at most 4 send limits. */
 RAVOT_FUNCTION(int, ReadFirstTabSubject, (int index, wchar_t* buffer, int size));
-/* Deletes the first page's mail at the index. Lasts at most 4 send limits and 0.5 s. */
+/* Deletes the first page's mail at the index, when it is still the one selected just before the press; the list's
+ * selection and view come back. Lasts at most 16 send limits and 0.5 s. */
 RAVOT_FUNCTION(void, DeleteFirstTabMail, (int index));
-/* Deletes every first-page mail from the screen name, letter case aside. Lasts at most 26 send limits, 12 send
- * limits a mail and 0.5 s, and for each mail deleted 25 send limits and 9 send limits a mail. */
+/* Deletes every first-page mail from the screen name, letter case aside. Lasts at most 31 send limits, 12 send
+ * limits a mail and 0.5 s, and for each mail deleted 29 send limits and 9 send limits a mail. */
 RAVOT_FUNCTION(void, DeleteMailFromSender, (const wchar_t* screenName));
 /* Deletes, down to the first mail without a sender, every first-page mail not from the screen name. Lasts at most
- * 26 send limits, 12 send limits a mail and 0.5 s, and for each mail deleted 25 send limits and 9 send limits a
+ * 31 send limits, 12 send limits a mail and 0.5 s, and for each mail deleted 29 send limits and 9 send limits a
  * mail. */
 RAVOT_FUNCTION(void, DeleteMailNotFromSender, (const wchar_t* screenName));
 /* Deletes repeated first-page mails (same sender and subject), showing progress in the caption of a window of
- * yours. Lasts at most 26 send limits, 12 send limits a mail and 0.5 s, and for each mail deleted 25 send limits
+ * yours. Lasts at most 31 send limits, 12 send limits a mail and 0.5 s, and for each mail deleted 29 send limits
  * and 9 send limits a mail. */
 RAVOT_FUNCTION(void, DeleteDuplicateMail, (HWND progressWindow, BOOL showProgress));
 
 /* ---- Mail: the Incoming/Saved Mail window ---- */
 /* The number of mails in the Incoming/Saved Mail window; 0 without it. Lasts at most a send limit. */
 RAVOT_FUNCTION(int, CountSavedMail, (void));
-/* Opens its mail at the index (from 0) in a read window. Lasts at most 2 send limits. */
+/* Opens its mail at the index (from 0) in a read window, as OpenFirstTabMail does. Lasts at most 11 send limits. */
 RAVOT_FUNCTION(void, OpenSavedMail, (int index));
-/* Deletes its mail at the index. Lasts at most 4 send limits and 0.5 s. */
+/* Deletes its mail at the index, as DeleteFirstTabMail does. Lasts at most 16 send limits and 0.5 s. */
 RAVOT_FUNCTION(void, DeleteSavedMail, (int index));
 /* Appends the subject of each of its mails to a LISTBOX of yours. Lasts at most a send limit and 3 send limits a
  * mail. */
@@ -325,8 +328,8 @@ RAVOT_FUNCTION(void, ListSavedMailSubjects, (HWND listBox));
 RAVOT_FUNCTION(int, ReadSavedMailSender, (int index, wchar_t* buffer, int size));
 /* The subject of its mail at the index. Lasts at most 4 send limits. */
 RAVOT_FUNCTION(int, ReadSavedMailSubject, (int index, wchar_t* buffer, int size));
-/* Deletes its repeated mails, as DeleteDuplicateMail does. Lasts at most 26 send limits, 12 send limits a mail and
- * 0.5 s, and for each mail deleted 25 send limits and 9 send limits a mail. */
+/* Deletes its repeated mails, as DeleteDuplicateMail does. Lasts at most 31 send limits, 12 send limits a mail and
+ * 0.5 s, and for each mail deleted 29 send limits and 9 send limits a mail. */
 RAVOT_FUNCTION(void, DeleteDuplicateSavedMail, (HWND progressWindow, BOOL showProgress));
 
 /* ---- Mail: writing, forwarding and the Error window ---- */

@@ -1,12 +1,18 @@
 // The deleting walks. Each reads the list once (two messages a mail), decides
 // in one pass over what it read which mails its rule deletes, and deletes them
 // from the top down. Before each press of the delete icon it selects the mail
-// and then reads the list's count and the selected mail again, so that it never
-// deletes a mail it did not mean: when the list has changed meanwhile it reads
-// it again and goes on by the same rule.
+// and then reads the list's count, the mail and which mail is selected again,
+// so that it never deletes a mail it did not mean: when the person selected
+// another mail or the list has changed meanwhile, it reads the list again and
+// goes on by the same rule.
 // After each press it makes sure that the mail went and no other; a press that
 // deleted nothing, or another mail, ends the walk. A list is walked as far as
 // limits::MostListItems(), and no further than its last mail.
+// A walk that selected a mail puts the person's selection and view back at its
+// end, on the mails they were on (mail/persons_place.h); one that ends at a
+// press that deleted nothing leaves the selection on its mail, which the
+// client may be asking about, and one that the client stopped answering sends
+// nothing more.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -16,6 +22,7 @@
 #include "client/client.h"
 #include "mail/mail_items.h"
 #include "mail/mail_list.h"
+#include "mail/persons_place.h"
 #include "text/lower_case.h"
 
 namespace ravot::mail_list {
@@ -88,31 +95,41 @@ std::optional<Items> ReadList(HWND tree, ProgressCaption& progress) {
 enum class Press { Deleted, ChangedBeforePress, ListChanged, NoAnswer };
 
 // Selects the mail at `at` and sees that it is still items[at] in a list as
-// long as `items`, then presses the delete icon. The look comes after the
-// selection: the list box's selection stays with its mail when others come or
-// go above it, so a mail that arrives or goes after the look moves no other
-// mail under the press. Then it sees whether the list is now what it should
-// be: one mail shorter, the mail above the pressed one still in its place and
-// the one below it moved up into the pressed one's place, so that the mail
-// that went is the pressed one and no other; and items[look] in its place too
-// (one index up when it was below the pressed one), `look` being the next mail
-// to delete (-1 when none is left). Otherwise the list has changed in some
-// other way as well.
-Press SelectAndPress(const MailList& list, const Items& items, int at, int look) {
+// long as `items` and that the selection is there, then presses the delete
+// icon. The look comes after the selection: the list box's selection stays
+// with its mail when others come or go above it, so a mail that arrives or
+// goes after the look moves no other mail under the press. A selection found
+// on another mail of the unchanged list is the person's choice, their place
+// from then on (the place is noted before the walk's first selection).
+// Then it sees whether the list is now what it should be: one mail shorter,
+// the mail above the pressed one still in its place and the one below it moved
+// up into the pressed one's place, so that the mail that went is the pressed
+// one and no other; and items[look] in its place too (one index up when it was
+// below the pressed one), `look` being the next mail to delete (-1 when none
+// is left). Otherwise the list has changed in some other way as well.
+Press SelectAndPress(const MailList& list, const Items& items, int at, int look, PersonsPlace& place) {
+  const int size = static_cast<int>(items.size());
+  if (!place.Noted() && !place.Note(list.tree, &items)) return Press::NoAnswer;
   if (!SendToClient(list.tree, LB_SETCURSEL, static_cast<WPARAM>(at))) return Press::NoAnswer;
   YieldToWindows();
   const auto before = SendToClient(list.tree, LB_GETCOUNT);
   if (!before) return Press::NoAnswer;
-  if (*before != static_cast<LRESULT>(items.size())) return Press::ChangedBeforePress;
-  const auto selected = TryReadListItemTextAt(list.tree, at);
+  if (*before != size) return Press::ChangedBeforePress;
+  const auto mail = TryReadListItemTextAt(list.tree, at);
+  if (!mail) return Press::NoAnswer;
+  if (*mail != items[at]) return Press::ChangedBeforePress;
+  // The selection last, one message before the press.
+  const auto selected = ReadListSelection(list.tree);
   if (!selected) return Press::NoAnswer;
-  if (*selected != items[at]) return Press::ChangedBeforePress;
+  if (*selected != at) {
+    if (*selected >= 0 && !place.Chose(list.tree, *selected, items)) return Press::NoAnswer;
+    return Press::ChangedBeforePress;
+  }
   if (!TryClickWindow(list.deleteIcon)) return Press::NoAnswer;
   YieldToWindows();
   const auto count = SendToClient(list.tree, LB_GETCOUNT);
   if (!count) return Press::NoAnswer;
-  if (*count != static_cast<LRESULT>(items.size()) - 1) return Press::ListChanged;
-  const int size = static_cast<int>(items.size());
+  if (*count != size - 1) return Press::ListChanged;
   int looked[3];
   int looks = 0;
   for (int index : {at - 1, at + 1, look}) {
@@ -131,9 +148,12 @@ long Occurrences(const Items& items, const std::wstring& mail) { return std::cou
 
 enum class Round { AllDeleted, Stop, ChangedBeforePress, ChangedWithPress };
 
-// Deletes the picks from the top down, keeping `items` as the list now stands.
-// `deleted` counts the mails deleted.
-Round DeletePicks(const MailList& list, const Picks& picks, Items& items, ProgressCaption& progress, int& deleted) {
+// Deletes the picks from the top down, keeping `items` as the list now stands
+// and the person's place on their mails. `deleted` counts the mails deleted.
+// Stop: the walk ends as it is, the client not answering or a press having
+// deleted nothing.
+Round DeletePicks(const MailList& list, const Picks& picks, Items& items, PersonsPlace& place,
+                  ProgressCaption& progress, int& deleted) {
   int done = 0;  // picks deleted so far
   for (size_t k = 0; k < picks.size(); ++k) {
     const int at = picks[k].index - done;
@@ -143,7 +163,7 @@ Round DeletePicks(const MailList& list, const Picks& picks, Items& items, Progre
         std::lower_bound(picks.begin(), picks.end(), repeats, [](const Pick& p, int index) { return p.index < index; });
     progress.Show(repeats - static_cast<int>(above - picks.begin()), at);
     const int look = k + 1 < picks.size() ? picks[k + 1].index - done : -1;
-    switch (SelectAndPress(list, items, at, look)) {
+    switch (SelectAndPress(list, items, at, look, place)) {
       case Press::NoAnswer:
         return Round::Stop;
       case Press::ChangedBeforePress:
@@ -155,11 +175,14 @@ Round DeletePicks(const MailList& list, const Picks& picks, Items& items, Progre
         // arrived in the same moment.
         if (Occurrences(*fresh, items[at]) >= Occurrences(items, items[at])) return Round::Stop;
         items = std::move(*fresh);
+        place.Deleted(at);
+        place.FoundIn(items);
         ++deleted;
         return Round::ChangedWithPress;
       }
       case Press::Deleted:
         items.erase(items.begin() + at);
+        place.Deleted(at);
         ++done;
         ++deleted;
         break;
@@ -178,19 +201,23 @@ void Walk(const MailList& list, const Rule& rule, ProgressCaption& progress, boo
   auto read = ReadItems(list.tree, *count, progress);
   if (!read) return;
   Items items = std::move(*read);
+  PersonsPlace place;  // noted before the first selection: a walk that deletes nothing sends nothing for it
   int changesInARow = 0;
   for (;;) {
     int deleted = 0;
-    const Round round = DeletePicks(list, rule(items), items, progress, deleted);
-    if (round == Round::AllDeleted || round == Round::Stop) return;
+    const Round round = DeletePicks(list, rule(items), items, place, progress, deleted);
+    if (round == Round::Stop) return;
+    if (round == Round::AllDeleted) break;
     changesInARow = deleted > 0 ? 0 : changesInARow + 1;
-    if (changesInARow >= limits::kMailWalkRereads) return;
+    if (changesInARow >= limits::kMailWalkRereads) break;
     if (round == Round::ChangedBeforePress) {
       auto fresh = ReadList(list.tree, progress);
       if (!fresh) return;
       items = std::move(*fresh);
+      place.FoundIn(items);
     }
   }
+  place.PutBack(list.tree);
 }
 
 // The sender walks: with `from`, the mails whose sender is the name; else those

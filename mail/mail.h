@@ -21,19 +21,28 @@ namespace ravot {
 // one mail: a mail list item (mail/mail_items.h). The seventh "_AOL_Icon" of
 // the mailbox deletes the selected mail of the first page.
 //
+// The lists are the user's too, who may click in them while an operation
+// works: an operation that selects a mail reads which mail is selected, and
+// the mail, just before it presses or sends Enter, and acts only when they are
+// still its own; afterwards the user's selection and view (the mail at the
+// top) are put back on the mails they were on (none when that mail went).
+//
 // The deleting walks read the first page's list once, decide from what they
 // read, and delete from the top down; before each press of the delete icon they
-// select the mail, then read the list's count and the mail at that index again
-// (the selection stays with its mail whatever comes or goes above it after that)
-// and, when the list has changed meanwhile (a mail arrived, the user deleted
-// one), read it all again and go on by the same rule, so that no mail is
-// deleted that the rule does not pick. A press after
+// select the mail, then read the list's count, the mail at that index and
+// which mail is selected (the selection stays with its mail whatever comes or
+// goes above it after that) and, when the user selected another mail or the
+// list has changed meanwhile (a mail arrived, the user deleted one), read it
+// all again and go on by the same rule, so that no mail is deleted that the
+// rule does not pick. A press after
 // which the mail is still there (the client asked first, or the icon is another
 // button, or another mail went in its place) ends the walk, and so does a list
 // found changed limits::kMailWalkRereads times in a row with no mail deleted in
 // between, a message the client does not answer, or a missing delete icon (then
 // nothing is sent). A walk takes at most limits::MostListItems() mails of a list,
-// and none beyond the last it has (a count that lied ends there).
+// and none beyond the last it has (a count that lied ends there). A walk that
+// ends at a press that deleted nothing leaves its mail selected (the client
+// may be asking about it); one that deleted nothing never selected anything.
 // Senders are compared in small letters, subjects and the duplicates' senders
 // exactly; a subject is compared without its NULs.
 
@@ -41,8 +50,11 @@ HWND LocateMailbox();  // 0 when none is open
 int CountFirstTabMail();  // the page's count as the client answers it; 0 without the page
 int CountSecondTabMail();
 int CountThirdTabMail();
-// Selects the mail and posts Enter (key down, key up) to the list, so the
-// client opens it in a read window; nothing for an index not in the list.
+// Selects the mail and, when it is still the one selected, posts Enter (key
+// down, key up) to the list, so the client opens it in a read window; the
+// user's selection and view are posted back behind the keys. Nothing for an
+// index not in the list, and nothing more when the user selected another mail
+// meanwhile (their selection stays).
 void OpenFirstTabMail(int index);
 void OpenSecondTabMail(int index);
 void OpenThirdTabMail(int index);
@@ -54,7 +66,10 @@ void ListThirdTabSubjects(HWND listBox);
 // A mail's sender, and its subject without NULs; empty for an index not in the list.
 std::wstring ReadFirstTabSender(int index);
 std::wstring ReadFirstTabSubject(int index);
-// Selects the mail and presses the delete icon; nothing for an index not in the list.
+// Selects the mail and, when it is still the one selected, presses the delete
+// icon; nothing for an index not in the list or without a delete icon, and
+// nothing more when the user selected another mail meanwhile. A press that
+// deleted nothing leaves the mail selected.
 void DeleteFirstTabMail(int index);
 // Deletes every mail whose sender is the screen name, letter case aside. A mail
 // without a sender is never the screen name's, so an empty name deletes nothing.

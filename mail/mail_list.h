@@ -16,7 +16,8 @@ struct MailList {
 };
 
 int Count(HWND tree);  // LB_GETCOUNT's answer unchanged, 0 for none
-// Selects the mail and posts Enter to the tree, when the index is in the list.
+// Selects the mail and posts Enter to the tree, when the index is in the list
+// and the mail is still the one selected; then posts the user's place back.
 void Open(HWND tree, int index);
 // Appends each mail's subject to the caller's list box, yielding before each;
 // the count is taken once (at most limits::MostListItems()), and the list's
@@ -25,7 +26,9 @@ void Open(HWND tree, int index);
 void ListSubjects(HWND tree, HWND listBox, bool withoutNuls);
 std::wstring ReadSender(HWND tree, int index);   // empty for an index not in the list
 std::wstring ReadSubject(HWND tree, int index);  // without NULs; empty likewise
-// Selects the mail and presses the delete icon, when the index is in the list.
+// Selects the mail and presses the delete icon, when the index is in the list
+// and the mail is still the one selected; then puts the user's place back, on
+// the mails it was on, once the mail is gone.
 void DeleteOne(const MailList& list, int index);
 
 // The deleting walks (their rules are described in mail/mail.h).

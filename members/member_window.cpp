@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "client/client.h"
+#include "client/list_place.h"
 #include "members/member_scan.h"
 #include "members/members.h"
 #include "text/lower_case.h"
@@ -50,11 +51,21 @@ HWND LocateMemberWindow() { return FindClientChild(IsMemberWindow); }
 void MarkRoomMemberAt(int index) {
   if (index < 0 || index > CountRoomMembers() - 1) return;
   HWND list = FindMemberList();
+  // The person's selection and view of the member list, put back once the
+  // client has taken the double click.
+  const auto place = ReadListPlace(list);
+  if (!place) return;
   if (!SendToClient(list, LB_SETCURSEL, static_cast<WPARAM>(index))) return;
+  // A selection that is not where we put it is the person's, who clicked
+  // another member meanwhile: the double click would open that member's window.
+  const auto selected = ReadListSelection(list);
+  if (!selected || *selected != index) return;
   // The client opens the member window of the selected entry; a member window
   // that was open already (the user's, of another member) is not it.
   const OpenedWindow opened(ClientChildren(IsMemberWindow));
   if (!PostToClient(list, WM_LBUTTONDBLCLK)) return;
+  // Posted behind the double click, which the client takes first (client/list_place.h).
+  PostListPlace(list, *place);
   YieldToWindows();
   HWND window = nullptr;
   if (!WaitFor([&] { return (window = opened.Find()) != nullptr; })) return;

@@ -39,7 +39,11 @@ void ListRoomMembersInComboBox(HWND comboBox, bool includeOwnName);
 HWND LocateMemberWindow();
 
 // Opens the member window of the entry at `index` (from 0) with a double click,
-// clicks its check box until it reads checked, then closes the window. Only the
+// clicks its check box until it reads checked, then closes the window. The
+// entry is selected for the double click, which goes only when the selection
+// is still there (a user who clicked another entry meanwhile keeps it, and
+// nothing more is done); the user's selection and view of the member list are
+// posted back behind the double click. Only the
 // member window that the double click opened is used: one that was open before
 // (of another member, say) is left alone. Each click is sent, so the client has
 // handled one before the box is read and clicked again. An index outside the

@@ -140,6 +140,19 @@ void InstallControlCommands() {
     SendMessageA(TaggedWindow(Arg(args, 0)), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     return std::string("ok");
   });
+  // A list's selected item (-1: none) and the item at the top of its view;
+  // "select" selects an item and scrolls the view, as the person does.
+  AddCommand("selection", [](const Words& args) {
+    HWND list = TaggedWindow(Arg(args, 0));
+    return std::to_string(SendMessageA(list, LB_GETCURSEL, 0, 0)) + "\t" +
+           std::to_string(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+  });
+  AddCommand("select", [](const Words& args) {
+    HWND list = TaggedWindow(Arg(args, 0));
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(NumberArg(args, 1)), 0);
+    SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(NumberArg(args, 2)), 0);
+    return std::string("ok");
+  });
   AddCommand("visible", [](const Words& args) {
     return std::string(IsWindowVisible(TaggedWindow(Arg(args, 0))) ? "1" : "0");
   });

@@ -9,6 +9,9 @@
 //   windows, window TAG            tracked windows and their handles
 //   text TAG, settext TAG HEX      a window's text (bytes in hexadecimal)
 //   additem TAG HEX                adds an item to a list
+//   selection TAG                  a list's selected item (-1: none) and the
+//                                  item at the top of its view: "SEL\tTOP"
+//   select TAG INDEX TOP           selects and scrolls a list, as the user does
 //   visible TAG                    "1" or "0"
 //   option screenname NAME         the user who is signed on
 //   openlater MS TAG CAPTION [CLASS]  after MS opens an empty "AOL Child" (with a

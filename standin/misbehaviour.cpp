@@ -11,13 +11,24 @@ namespace standin {
 
 namespace {
 
-enum class Kind { HugeLength, HugeCount, ShortLength, DieAfter, HangAfter, DieUnanswered, BusyOnceMade, EndAfter };
+enum class Kind {
+  HugeLength,
+  HugeCount,
+  ShortLength,
+  DieAfter,
+  HangAfter,
+  DieUnanswered,
+  BusyOnceMade,
+  EndAfter,
+  SelectAfter
+};
 
 struct Request {
   Kind kind;
   long value = 0;  // the short length, or the message
   long milliseconds = 0;
   std::optional<WPARAM> wParam = std::nullopt;
+  long selects = -1;  // the item the person selects
 };
 
 std::map<std::string, Request>& Requests() {
@@ -63,6 +74,10 @@ std::string Misbehaviour(const Words& args) {
   else if (kind == "busy-once-made") Requests()[tag] = {Kind::BusyOnceMade, 0, NumberArg(args, 2)};
   else if (kind == "die-unanswered")
     Requests()[tag] = {Kind::DieUnanswered, NumberArg(args, 2), NumberArg(args, 3)};
+  else if (kind == "select-after")
+    Requests()[tag] = {Kind::SelectAfter, NumberArg(args, 2), args.size() > 4 ? NumberArg(args, 4) : 0,
+                       args.size() > 5 ? std::optional<WPARAM>(NumberArg(args, 5)) : std::nullopt,
+                       NumberArg(args, 3)};
   else if (kind == "hang-after")
     Requests()[tag] = {Kind::HangAfter, NumberArg(args, 2), NumberArg(args, 3),
                     args.size() > 4 ? std::optional<WPARAM>(NumberArg(args, 4)) : std::nullopt};
@@ -156,6 +171,18 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
       }
       break;
     case Kind::BusyOnceMade:
+      break;
+    case Kind::SelectAfter:
+      if (message == static_cast<UINT>(request.value) && (!request.wParam || *request.wParam == wParam)) {
+        Requests().erase(it);
+        ++Met()["select-after"];
+        InternalScope internal;
+        const LRESULT answer = CallWindowProcA(original, window, message, wParam, lParam);
+        AnswerThenStayBusy(answer, static_cast<DWORD>(request.milliseconds));
+        // The person's click selects the item it lands on.
+        CallWindowProcA(original, window, LB_SETCURSEL, static_cast<WPARAM>(request.selects), 0);
+        return answer;
+      }
       break;
     case Kind::HangAfter:
       if (message == static_cast<UINT>(request.value) && (!request.wParam || *request.wParam == wParam)) {

@@ -15,6 +15,13 @@
 //                               sender had no answer
 //   end-after MESSAGE           the window answers MESSAGE, then the client
 //                               ends (its process exits)
+//   select-after MESSAGE INDEX [MS [W]]
+//                               the window (a list) answers MESSAGE (with
+//                               wParam W, when given), the client stays busy
+//                               for MS, and the person selects the list's
+//                               item INDEX meanwhile: once the client is back
+//                               the selection is there, before anything more
+//                               is asked of it
 //   none                        the window's misbehaviour is withdrawn
 // Messages are numbers (0x000E and the like). A misbehaviour may name a window
 // that does not exist yet, or a pattern: a TAG ending in "*" names every

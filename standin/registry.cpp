@@ -37,6 +37,7 @@ bool IsInputKind(UINT m) {
   switch (m) {
     case WM_CLOSE: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: case WM_COMMAND: case WM_SYSCOMMAND:
     case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+    case LB_SETCURSEL: case LB_SETTOPINDEX:
       return true;
     default:
       return false;

@@ -249,6 +249,16 @@ void Driver::AddItem(const std::string& tag, const std::string& bytes) {
   Command({"additem", tag, standin::Hex(bytes)});
 }
 
+ListPlace Driver::Selection(const std::string& list) {
+  const auto words = standin::SplitWords(Command({"selection", list}));
+  if (words.size() != 2) throw std::runtime_error("no selection of \"" + list + "\"");
+  return {std::stoi(words[0]), std::stoi(words[1])};
+}
+
+void Driver::Select(const std::string& list, ListPlace place) {
+  Command({"select", list, std::to_string(place.selected), std::to_string(place.top)});
+}
+
 std::vector<std::string> Driver::Said(const std::string& room) {
   std::vector<std::string> lines;
   const std::string view = Text("room:" + room + "/view");

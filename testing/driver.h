@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,17 @@ using standin::Received;
 struct SentIm {
   std::string to, message;
 };
+
+// Where a person is in a list: the selected item (-1: none) and the item at
+// the top of the view.
+struct ListPlace {
+  int selected = -1;
+  int top = 0;
+  bool operator==(const ListPlace&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& out, const ListPlace& p) {
+  return out << "{selected " << p.selected << ", top " << p.top << "}";
+}
 
 // The full path of a program built beside the running one.
 std::wstring ProgramBeside(const wchar_t* fileName);
@@ -71,6 +83,8 @@ class Driver {
   std::string Text(const std::string& tag);                // a window's text, bytes
   void SetText(const std::string& tag, const std::string& bytes);
   void AddItem(const std::string& tag, const std::string& bytes);
+  ListPlace Selection(const std::string& list);
+  void Select(const std::string& list, ListPlace place);  // as the person selects and scrolls
   std::vector<std::string> Said(const std::string& room);  // the lines said in a room, without the speaker
   std::vector<SentIm> SentIms();
 

@@ -21,6 +21,7 @@ constexpr Named kNames[] = {
     {LB_GETTEXT, "LB_GETTEXT"},         {LB_GETTEXTLEN, "LB_GETTEXTLEN"}, {LB_GETITEMDATA, "LB_GETITEMDATA"},
     {LB_SETCURSEL, "LB_SETCURSEL"},     {LB_GETCURSEL, "LB_GETCURSEL"},   {BM_GETCHECK, "BM_GETCHECK"},
     {BM_SETCHECK, "BM_SETCHECK"},       {BM_CLICK, "BM_CLICK"},
+    {LB_GETTOPINDEX, "LB_GETTOPINDEX"}, {LB_SETTOPINDEX, "LB_SETTOPINDEX"},
 };
 
 // Messages whose lParam points at data in the sender's memory.

@@ -73,12 +73,21 @@ TEST_F(Mailbox, EachPageCountsListsAndOpensItsOwnMails) {
     f.open(count - 1);
     ASSERT_TRUE(ravot::WaitFor([&] { return OpenedMails().size() == opened + 1; }, 5));
     EXPECT_EQ(OpenedMails().back(), Mails(f.tree).back());
-    // (The client's own translation of the key into WM_CHAR is left out.)
-    EXPECT_TRUE(MessagesAre(client.Record("mailbox", {LB_GETCOUNT, LB_SETCURSEL, WM_KEYDOWN, WM_KEYUP}),
+    // The selection is read before the keys go; the person's place (no
+    // selection, the view at the top) is put back behind them. (The reads of
+    // the mail, and the client's own translation of the key into WM_CHAR, are
+    // left out.)
+    EXPECT_TRUE(MessagesAre(client.Record("mailbox", {LB_GETCOUNT, LB_GETCURSEL, LB_GETTOPINDEX, LB_SETCURSEL,
+                                                      LB_SETTOPINDEX, WM_KEYDOWN, WM_KEYUP}),
                             {{f.tree, LB_GETCOUNT},
+                             {f.tree, LB_GETCURSEL},
+                             {f.tree, LB_GETTOPINDEX},
                              {f.tree, LB_SETCURSEL, static_cast<WPARAM>(count - 1)},
+                             {f.tree, LB_GETCURSEL},
                              {f.tree, WM_KEYDOWN, VK_RETURN},
-                             {f.tree, WM_KEYUP, VK_RETURN}}));
+                             {f.tree, WM_KEYUP, VK_RETURN},
+                             {f.tree, LB_SETCURSEL, static_cast<WPARAM>(-1)},
+                             {f.tree, LB_SETTOPINDEX, 0}}));
   }
   // The client shows the opened mail in a read window captioned with its subject.
   EXPECT_NE(ravot::FindChild(ravot::FindClientMdiArea(), "AOL Child", L"z"), nullptr);
@@ -143,25 +152,38 @@ TEST_F(Mailbox, ReadersSplitAMailIntoSenderAndSubject) {
   }
 }
 
-TEST_F(Mailbox, DeleteFirstTabMailSelectsThenPressesTheSeventhIcon) {
+// The mail is read, then selected, and the mail and the selection read again
+// just before the press; the person's place comes back once the mail is gone.
+TEST_F(Mailbox, DeleteFirstTabMailSelectsSeesItsMailSelectedThenPressesTheSeventhIcon) {
   OpenMailbox();
   AddMails("mailbox/tree1", {Mail("A", "one"), Mail("B", "two"), Mail("C", "three")});
+  client.Select("mailbox/tree1", {2, 0});
   ravot::DeleteFirstTabMail(1);
-  EXPECT_TRUE(MessagesAre(client.Record("mailbox"), {{"mailbox/tree1", LB_GETCOUNT},
-                                                     {"mailbox/tree1", LB_SETCURSEL, 1},
-                                                     {"mailbox/icon7", WM_LBUTTONDOWN},
-                                                     {"mailbox/icon7", WM_LBUTTONUP}}));
+  EXPECT_TRUE(MessagesAre(client.Record("mailbox", {LB_GETCOUNT, LB_GETTEXT, LB_GETCURSEL, LB_GETTOPINDEX,
+                                                    LB_SETCURSEL, LB_SETTOPINDEX, WM_LBUTTONDOWN, WM_LBUTTONUP}),
+                          {{"mailbox/tree1", LB_GETCOUNT},
+                           {"mailbox/tree1", LB_GETTEXT, 1},
+                           {"mailbox/tree1", LB_GETCURSEL},
+                           {"mailbox/tree1", LB_GETTOPINDEX},
+                           {"mailbox/tree1", LB_SETCURSEL, 1},
+                           {"mailbox/tree1", LB_GETTEXT, 1},
+                           {"mailbox/tree1", LB_GETCURSEL},
+                           {"mailbox/icon7", WM_LBUTTONDOWN},
+                           {"mailbox/icon7", WM_LBUTTONUP},
+                           {"mailbox/tree1", LB_GETCOUNT},
+                           {"mailbox/tree1", LB_SETCURSEL, 1},
+                           {"mailbox/tree1", LB_SETTOPINDEX, 0}}));
   EXPECT_EQ(Mails("mailbox/tree1"), (std::vector<std::string>{Mail("A", "one"), Mail("C", "three")}));
 }
 
-// Without a seventh icon nothing can delete: a single mail is selected and
-// nothing pressed, the walks send nothing at all.
+// Without a seventh icon nothing can delete: a single delete asks the count
+// only, the walks send nothing at all.
 TEST_F(Mailbox, AMailboxWithFewerThanSevenIconsDeletesNothing) {
   OpenMailbox(3, 6);
   const std::vector<std::string> mails = {Mail("A", "Hi"), Mail("A", "Hi"), Mail("B", "x")};
   AddMails("mailbox/tree1", mails);
   ravot::DeleteFirstTabMail(1);
-  EXPECT_TRUE(MessagesAre(client.Record("mailbox"), {{"mailbox/tree1", LB_GETCOUNT}, {"mailbox/tree1", LB_SETCURSEL, 1}}));
+  EXPECT_TRUE(MessagesAre(client.Record("mailbox"), {{"mailbox/tree1", LB_GETCOUNT}}));
   client.ClearRecord();
   maillists::ProgressWindow progress;
   ravot::DeleteMailFromSender(L"a");

@@ -58,7 +58,8 @@ TEST_F(SavedMail, CountsListsReadsAndOpens) {
                           {{"saved/tree", LB_GETCOUNT},
                            {"saved/tree", LB_SETCURSEL, 1},
                            {"saved/tree", WM_KEYDOWN, VK_RETURN},
-                           {"saved/tree", WM_KEYUP, VK_RETURN}}));
+                           {"saved/tree", WM_KEYUP, VK_RETURN},
+                           {"saved/tree", LB_SETCURSEL, static_cast<WPARAM>(-1)}}));
 }
 
 TEST_F(SavedMail, DeleteSavedMailPressesTheFourthIconForAnIndexInTheList) {
@@ -67,23 +68,26 @@ TEST_F(SavedMail, DeleteSavedMailPressesTheFourthIconForAnIndexInTheList) {
   ravot::DeleteSavedMail(2);  // the count: nothing is deleted
   ravot::OpenSavedMail(2);
   ravot::DeleteSavedMail(0);
-  EXPECT_TRUE(MessagesAre(client.Record("saved"), {{"saved/tree", LB_GETCOUNT},
-                                                   {"saved/tree", LB_GETCOUNT},
-                                                   {"saved/tree", LB_GETCOUNT},
-                                                   {"saved/tree", LB_SETCURSEL, 0},
-                                                   {"saved/icon4", WM_LBUTTONDOWN},
-                                                   {"saved/icon4", WM_LBUTTONUP}}));
+  EXPECT_TRUE(MessagesAre(client.Record("saved", {LB_GETCOUNT, LB_SETCURSEL, WM_LBUTTONDOWN, WM_LBUTTONUP}),
+                          {{"saved/tree", LB_GETCOUNT},
+                           {"saved/tree", LB_GETCOUNT},
+                           {"saved/tree", LB_GETCOUNT},
+                           {"saved/tree", LB_SETCURSEL, 0},
+                           {"saved/icon4", WM_LBUTTONDOWN},
+                           {"saved/icon4", WM_LBUTTONUP},
+                           {"saved/tree", LB_GETCOUNT},
+                           {"saved/tree", LB_SETCURSEL, static_cast<WPARAM>(-1)}}));
   EXPECT_EQ(Mails("saved/tree"), std::vector<std::string>{Mail("B", "two")});
 }
 
-// Without a fourth icon a mail is selected and nothing pressed; the duplicate
-// walk deletes nothing.
+// Without a fourth icon nothing can delete: a single delete asks the count
+// only, the duplicate walk sends nothing.
 TEST_F(SavedMail, AWindowWithFewerThanFourIconsDeletesNothing) {
   OpenSavedMail("saved", "Incoming/Saved Mail", 3);
   AddMails("saved/tree", {Mail("A", "Hi"), Mail("A", "Hi")});
   ravot::DeleteSavedMail(1);
   ravot::DeleteDuplicateSavedMail(nullptr, false);
-  EXPECT_TRUE(MessagesAre(client.Record("saved"), {{"saved/tree", LB_GETCOUNT}, {"saved/tree", LB_SETCURSEL, 1}}));
+  EXPECT_TRUE(MessagesAre(client.Record("saved"), {{"saved/tree", LB_GETCOUNT}}));
   EXPECT_EQ(Mails("saved/tree").size(), 2u);
 }
 
@@ -93,9 +97,10 @@ TEST_F(SavedMail, DuplicatesLeaveOneOfThreeWithTheProgressShownAndPutBack) {
   maillists::ProgressWindow progress(L"ravot mail");
   ravot::DeleteDuplicateSavedMail(progress.get(), true);
   EXPECT_EQ(Mails("saved/tree"), std::vector<std::string>{Mail("A", "Hi")});
-  // Both were deleted at index 1.
-  EXPECT_TRUE(MessagesAre(client.Record("saved/tree", {LB_SETCURSEL}),
-                          {{"saved/tree", LB_SETCURSEL, 1}, {"saved/tree", LB_SETCURSEL, 1}}));
+  // Both were deleted at index 1; then the person's place (no selection) came back.
+  EXPECT_TRUE(MessagesAre(client.Record("saved/tree", {LB_SETCURSEL}), {{"saved/tree", LB_SETCURSEL, 1},
+                                                                         {"saved/tree", LB_SETCURSEL, 1},
+                                                                         {"saved/tree", LB_SETCURSEL, static_cast<WPARAM>(-1)}}));
   ASSERT_GE(progress.Set().size(), 2u);
   EXPECT_EQ(progress.Set().front(), L"Checking #0 with #1");
   EXPECT_EQ(progress.Caption(), L"ravot mail");

@@ -58,9 +58,16 @@ TEST_F(MemberWindow, MarkOpensTheEntrysWindowClicksUntilCheckedAndClosesIt) {
     client.Option("member-window-delay", std::to_string(c.openDelayMs));
     OpenLobby();
     ravot::MarkRoomMemberAt(2);  // the last entry
+    // The selection is read before the double click; the person's place (no
+    // selection, the view at the top) is posted back behind it.
     EXPECT_TRUE(MessagesAre(Sent(client, "room:Lobby"), {{"room:Lobby/list", LB_GETCOUNT},
+                                                          {"room:Lobby/list", LB_GETCURSEL},
+                                                          {"room:Lobby/list", LB_GETTOPINDEX},
                                                           {"room:Lobby/list", LB_SETCURSEL, 2},
-                                                          {"room:Lobby/list", WM_LBUTTONDBLCLK, 0, 0}}));
+                                                          {"room:Lobby/list", LB_GETCURSEL},
+                                                          {"room:Lobby/list", WM_LBUTTONDBLCLK, 0, 0},
+                                                          {"room:Lobby/list", LB_SETCURSEL, static_cast<WPARAM>(-1)},
+                                                          {"room:Lobby/list", LB_SETTOPINDEX, 0}}));
     // Each click is a press and a release; once the box reads checked it is
     // not clicked again.
     std::vector<testkit::Expected> clicks;
@@ -181,7 +188,51 @@ TEST_F(MemberWindow, MarkByNameIgnoresLetterCaseButNeverMarksTheOwnName) {
     if (!c.opened.empty()) {
       EXPECT_TRUE(ClosedSoon("member1"));
     }
-    EXPECT_EQ(client.Record("room:Lobby/list", {LB_SETCURSEL}).size(), c.opened.size());
+    EXPECT_EQ(client.Record("room:Lobby/list", {WM_LBUTTONDBLCLK}).size(), c.opened.size());
+  }
+}
+
+// The person has a member selected and the list scrolled: after a mark the
+// member list shows the same, whichever entry was marked. A person who clicks
+// another member between the operation's selection and its double click (the
+// client busy for 0.6 s meanwhile) is not overruled: nobody's window opens, and
+// their click stands.
+TEST_F(MemberWindow, ThePersonsSelectionAndViewOfTheMemberListComeBack) {
+  struct Case {
+    const char* name;
+    void (*mark)();
+    testkit::ListPlace before;
+    std::string marked;  // empty: nobody
+    bool personClicks = false;
+  };
+  const Case cases[] = {
+      {"the first entry", [] { ravot::MarkRoomMemberAt(0); }, {2, 0}, "Member 1"},
+      {"far down", [] { ravot::MarkRoomMemberAt(27); }, {2, 0}, "Member 28"},
+      {"by name, the view scrolled", [] { ravot::MarkRoomMember(L"member 4"); }, {20, 12}, "Member 4"},
+      {"nothing selected", [] { ravot::MarkRoomMemberAt(25); }, {-1, 5}, "Member 26"},
+      {"the person clicks another member", [] { ravot::MarkRoomMemberAt(0); }, {2, 0}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    client.Command({"welcome"});
+    client.OpenRoom("Lobby");
+    client.Command({"members", "Lobby", "30"});
+    client.Select("room:Lobby/list", c.before);
+    ASSERT_EQ(client.Selection("room:Lobby/list"), c.before);
+    if (c.personClicks) client.Misbehave("room:Lobby/list", "select-after", {LB_SETCURSEL, 5, 600});
+    c.mark();
+    const auto windows = MemberWindows(client);
+    if (c.marked.empty()) {
+      EXPECT_TRUE(windows.empty());
+      EXPECT_EQ(client.Selection("room:Lobby/list"), (testkit::ListPlace{5, c.before.top}));
+      continue;
+    }
+    EXPECT_TRUE(ClosedSoon("member1"));
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].name, c.marked);
+    EXPECT_TRUE(windows[0].checked);
+    EXPECT_EQ(client.Selection("room:Lobby/list"), c.before);
   }
 }
 
