@@ -20,7 +20,7 @@ std::wstring Minute(int minutes, const std::wstring& awayMessage) {
 }
 
 std::wstring Advertise(const std::wstring& address) {
-  // The anchor is written "< a", with the space, as it always was.
+  // The anchor is written "< a", with the space: that is the banner's text.
   return kPrefix + L"< a href=" + address + L">zop online</a> \u00B7";
 }
 

@@ -33,9 +33,9 @@ void Form::CreateFormWindow(const std::wstring& caption, const Twips& place) {
   const RECT px = ToPixels(place);
   // A tool window has no taskbar button; the parent of the controls handles
   // Tab and access keys as a dialog does.
-  window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT, kClass, caption.c_str(),
-                            WS_POPUP | WS_CLIPSIBLINGS, px.left, px.top, px.right - px.left, px.bottom - px.top,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT, kClass, caption.c_str(), WS_POPUP | WS_CLIPSIBLINGS,
+                            px.left, px.top, px.right - px.left, px.bottom - px.top, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
 }
 
 HWND Form::AddButton(const std::wstring& caption, const Twips& place, HFONT font, bool upArrow) {
@@ -130,44 +130,34 @@ LRESULT Form::Handle(UINT m, WPARAM wp, LPARAM lp) {
   // brings it back.
   if (IsIconic(window_)) {
     switch (m) {
-      case WM_NCHITTEST:
-        return HTCLIENT;  // the whole bar takes the click
+      case WM_NCHITTEST: return HTCLIENT;  // the whole bar takes the click
       case WM_LBUTTONDOWN:
       case WM_RBUTTONDOWN:
-      case WM_MBUTTONDOWN:
-        return 0;
+      case WM_MBUTTONDOWN: return 0;
       case WM_LBUTTONUP:
       case WM_LBUTTONDBLCLK:
-      case WM_NCLBUTTONDBLCLK:
-        ShowWindow(window_, SW_RESTORE);
-        return 0;
+      case WM_NCLBUTTONDBLCLK: ShowWindow(window_, SW_RESTORE); return 0;
     }
   }
   switch (m) {
     case WM_COMMAND:
       if (HIWORD(wp) == BN_CLICKED && lp) OnButton(reinterpret_cast<HWND>(lp));
       return 0;
-    case WM_TIMER:
-      OnTimer(wp);
-      return 0;
+    case WM_TIMER: OnTimer(wp); return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      MouseDown(m == WM_LBUTTONDOWN ? VK_LBUTTON : m == WM_RBUTTONDOWN ? VK_RBUTTON : VK_MBUTTON,
+      MouseDown(m == WM_LBUTTONDOWN   ? VK_LBUTTON
+                : m == WM_RBUTTONDOWN ? VK_RBUTTON
+                                      : VK_MBUTTON,
                 {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
-    case WM_LBUTTONUP:
-      LeftUp({GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
-      return 0;
-    case WM_CAPTURECHANGED:
-      pressed_ = -1;
-      return 0;
+    case WM_LBUTTONUP: LeftUp({GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}); return 0;
+    case WM_CAPTURECHANGED: pressed_ = -1; return 0;
     case WM_SETCURSOR:
       if (SetCursorOver(reinterpret_cast<HWND>(wp), LOWORD(lp))) return TRUE;
       break;
-    case WM_PAINT:
-      Paint();
-      return 0;
+    case WM_PAINT: Paint(); return 0;
     case WM_ACTIVATE:
       // The keyboard comes back to the control that had it when the person
       // left the form, as in a dialog.
@@ -179,9 +169,7 @@ LRESULT Form::Handle(UINT m, WPARAM wp, LPARAM lp) {
         return 0;
       }
       break;
-    case WM_CLOSE:
-      OnClose();
-      return 0;
+    case WM_CLOSE: OnClose(); return 0;
     case WM_ENDSESSION:
       if (wp) EndProgram();  // the session ends: nothing is said in the room
       return 0;

@@ -73,7 +73,7 @@ class Form {
   HWND window_ = nullptr;
   std::vector<TwipsLine> frame_;
   std::vector<Label> labels_;
-  int pressed_ = -1;  // the label the left button went down on
+  int pressed_ = -1;      // the label the left button went down on
   HWND focus_ = nullptr;  // the control that had the keyboard when the form was last left
   std::set<HWND> upArrow_;
 };

@@ -5,9 +5,9 @@
 #include "app/banners.h"
 #include "app/fonts.h"
 #include "app/options_menu.h"
-#include "app/own_windows.h"
 #include "app/program.h"
 #include "client/client.h"
+#include "own/own.h"
 
 namespace ravot::app {
 
@@ -33,7 +33,8 @@ constexpr wchar_t kNoRoomText[] =
 std::wstring RoomGoneText(const std::wstring& room, int lastHeard) {
   std::wstring text = room.empty() ? L"The room" : L"The room \u201C" + room + L"\u201D";
   text += L" is gone: no room hears the banners. ";
-  text += lastHeard > 0 ? L"The last it heard was " + std::to_wstring(lastHeard) + L"m." : L"It heard none of the minutes.";
+  text +=
+      lastHeard > 0 ? L"The last it heard was " + std::to_wstring(lastHeard) + L"m." : L"It heard none of the minutes.";
   return text;
 }
 
@@ -43,9 +44,9 @@ HWND CreateTip(HWND window, const RECT& over) {
   static INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
   static const BOOL registered = InitCommonControlsEx(&classes);
   (void)registered;
-  HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
+  HWND tip =
+      CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, GetModuleHandleW(nullptr), nullptr);
   TOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.uFlags = TTF_SUBCLASS;
@@ -131,7 +132,7 @@ void IdleForm::Command1Click() {
   EnableWindow(command1_, FALSE);
   EnableWindow(command2_, TRUE);
   if (!GetFocus()) SetFocus(command2_);
-  PostChatLineInRoom(room_.Find(), banners::kIdleOn);
+  Say(room_.Find(), banners::kIdleOn);
 }
 
 void IdleForm::Command2Click() {
@@ -140,9 +141,10 @@ void IdleForm::Command2Click() {
   EnableWindow(command1_, TRUE);
   if (!GetFocus()) SetFocus(command1_);
   SetLabelText(label2_, L"0");
-  PostChatLineInRoom(room_.Find(), banners::kIdleOff);
+  HWND room = room_.Find();
   room_.Forget();
   ShowRoomGone(false);
+  Say(room, banners::kIdleOff);
 }
 
 // The counter goes on while the room is gone: it still tells the person how
@@ -151,11 +153,20 @@ void IdleForm::Timer1Timer() {
   const int minutes = _wtoi(LabelText(label2_).c_str()) + 1;
   SetLabelText(label2_, std::to_wstring(minutes));
   HWND room = room_.Find();
-  if (room) {
-    PostChatLineInRoom(room, banners::Minute(minutes, OwnWindowText<wchar_t>(text1_)));
-    lastHeard_ = minutes;
-  }
+  if (room) lastHeard_ = minutes;
   ShowRoomGone(!room);
+  if (room) Say(room, banners::Minute(minutes, CaptionText<wchar_t>(text1_)));
+}
+
+// The line in front is the one going out; a deque keeps it in place while
+// lines are added behind it.
+void IdleForm::Say(HWND room, std::wstring line) {
+  lines_.push_back({room, std::move(line)});
+  if (lines_.size() > 1) return;
+  while (!lines_.empty()) {
+    PostChatLineInRoom(lines_.front().room, lines_.front().text);
+    lines_.pop_front();
+  }
 }
 
 void IdleForm::PostCloseBanner() {

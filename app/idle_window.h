@@ -3,6 +3,9 @@
 // into the room idling began in; when that room is gone, nothing is posted,
 // and the counter says so.
 #pragma once
+#include <deque>
+#include <string>
+
 #include "app/form.h"
 #include "app/idle_room.h"
 
@@ -28,6 +31,18 @@ class IdleForm : public Form {
   // Shows on the counter whether the room still hears the banners: drawn in
   // bold red, with a tooltip that says why, once it is gone.
   void ShowRoomGone(bool gone);
+  // Says the window's lines in the order their clicks and ticks came. Saying
+  // a line yields to the program's windows, so a click may be handled while
+  // the line before it goes out: its line then goes out behind that one, not
+  // before it. So each handler changes the window's state first and says its
+  // line last.
+  void Say(HWND room, std::wstring line);
+
+  struct Line {
+    HWND room;
+    std::wstring text;
+  };
+  std::deque<Line> lines_;  // the line going out, then those waiting behind it
 
   int label1_ = -1, label2_ = -1;
   HWND text1_ = nullptr;

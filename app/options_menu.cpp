@@ -70,38 +70,17 @@ void MenuForm::PopUpFrom(HWND button) {
 
 void MenuForm::Run(UINT entry) {
   switch (entry) {
-    case ono:
-      SendInstantMessage(L"$im_on", banners::kSwitchMessage);
-      break;
-    case offo:
-      SendInstantMessage(L"$im_off", banners::kSwitchMessage);
-      break;
-    case adv:
-      PostChatLine(banners::Advertise(RAVOT_ADVERTISE_LINK));
-      break;
-    case scrolla:
-      OpenTool(Tool::Scroller);
-      break;
-    case attent:
-      OpenTool(Tool::Attention);
-      break;
-    case roomenter:
-      OpenTool(Tool::RoomEnter);
-      break;
-    case hideao:
-      HideClientFrame();
-      break;
-    case showao:
-      ShowClientFrame();
-      break;
-    case credit:
-      MessageBoxW(Idle().Window(), kCredits, L"credits", MB_OK | MB_ICONINFORMATION);
-      break;
-    case mini:
-      ShowWindow(Idle().Window(), SW_MINIMIZE);
-      break;
-    case exito:
-      CloseProgram();
+    case ono: SendInstantMessage(L"$im_on", banners::kSwitchMessage); break;
+    case offo: SendInstantMessage(L"$im_off", banners::kSwitchMessage); break;
+    case adv: PostChatLine(banners::Advertise(RAVOT_ADVERTISE_LINK)); break;
+    case scrolla: OpenTool(Tool::Scroller); break;
+    case attent: OpenTool(Tool::Attention); break;
+    case roomenter: OpenTool(Tool::RoomEnter); break;
+    case hideao: HideClientFrame(); break;
+    case showao: ShowClientFrame(); break;
+    case credit: MessageBoxW(Idle().Window(), kCredits, L"credits", MB_OK | MB_ICONINFORMATION); break;
+    case mini: ShowWindow(Idle().Window(), SW_MINIMIZE); break;
+    case exito: CloseProgram();
   }
 }
 

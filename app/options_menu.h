@@ -12,7 +12,7 @@ class MenuForm : public Form {
   // below the button when it was pressed from the keyboard (Alt+O, say).
   void PopUpFrom(HWND button);
 
-  // The menu's entries, by the names they always had.
+  // The menu's entries, by the names of their window definitions.
   enum Entry : UINT { ono = 101, offo, adv, scrolla, attent, roomenter, hideao, showao, credit, mini, exito };
 
  private:

@@ -12,9 +12,9 @@ class ToolForm;
 
 enum class Tool { Scroller, Attention, RoomEnter };
 
-SplashForm& Splash();  // Form1
-IdleForm& Idle();      // Form2
-MenuForm& Menu();      // Form3
+SplashForm& Splash();             // Form1
+IdleForm& Idle();                 // Form2
+MenuForm& Menu();                 // Form3
 ToolForm& ToolWindow(Tool tool);  // Form4, Form5, Form6
 
 // The program's close, as "close ravot" does it: the close banner and the

@@ -3,8 +3,8 @@
 #include "app/banners.h"
 #include "app/fonts.h"
 #include "app/idle_window.h"
-#include "app/own_windows.h"
 #include "client/client.h"
+#include "own/own.h"
 
 namespace ravot::app {
 
@@ -19,12 +19,9 @@ struct Layout {
 
 Layout LayoutOf(Tool tool) {
   switch (tool) {
-    case Tool::Scroller:
-      return {L"scrolla", {4080, 2190, 2055, 855}, L"scroll", false};
-    case Tool::Attention:
-      return {L"attention", {4110, 2220, 2055, 855}, L"send", false};
-    case Tool::RoomEnter:
-      break;
+    case Tool::Scroller: return {L"scrolla", {4080, 2190, 2055, 855}, L"scroll", false};
+    case Tool::Attention: return {L"attention", {4110, 2220, 2055, 855}, L"send", false};
+    case Tool::RoomEnter: break;
   }
   return {L"room enter", {4110, 2175, 2055, 855}, L"enter", true};
 }
@@ -69,23 +66,23 @@ void ToolForm::OnMouseDown(int) { BeginWindowDrag(Window()); }
 
 // Four posts of the text, each read afresh: the user may change it meanwhile.
 void ToolForm::Scroll() {
-  PostChatLine(OwnWindowText<wchar_t>(text1_));
+  PostChatLine(CaptionText<wchar_t>(text1_));
   WaitSeconds(0.1);
-  PostChatLine(OwnWindowText<wchar_t>(text1_));
+  PostChatLine(CaptionText<wchar_t>(text1_));
   WaitSeconds(1);
-  PostChatLine(OwnWindowText<wchar_t>(text1_));
+  PostChatLine(CaptionText<wchar_t>(text1_));
   WaitSeconds(0.1);
-  PostChatLine(OwnWindowText<wchar_t>(text1_));
+  PostChatLine(CaptionText<wchar_t>(text1_));
 }
 
 void ToolForm::Attention() {
   PostChatLine(banners::kAttention);
   WaitSeconds(0.1);
-  PostChatLine(OwnWindowText<wchar_t>(text1_));
+  PostChatLine(CaptionText<wchar_t>(text1_));
   WaitSeconds(0.7);
   PostChatLine(banners::kAttention);
 }
 
-void ToolForm::EnterRoom() { EnterChatRoom(OwnWindowText<wchar_t>(text1_)); }
+void ToolForm::EnterRoom() { EnterChatRoom(CaptionText<wchar_t>(text1_)); }
 
 }  // namespace ravot::app

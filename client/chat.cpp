@@ -22,12 +22,14 @@ HWND LocateChatRoom() { return FindClientChild(IsChatRoom); }
 
 void PostChatLine(const std::wstring& text) { PostChatLineInRoom(LocateChatRoom(), text); }
 
+// The room's input box and the keyword box are boxes the person types in:
+// what they typed and did not send comes back after our line.
 void PostChatLineInRoom(HWND room, const std::wstring& text) {
   HWND input = FindNthChild(room, "RICHCNTL", 2);
-  TryTypeIntoWindow(input, text, {13});
+  SayThroughBox(input, text, {13});
 }
 
-void GoToKeyword(const std::wstring& keyword) { TryTypeIntoWindow(FindKeywordBox(), keyword, {32, 13}); }
+void GoToKeyword(const std::wstring& keyword) { SayThroughBox(FindKeywordBox(), keyword, {32, 13}); }
 
 void EnterChatRoom(const std::wstring& roomName) { GoToKeyword(L"aol://2719:2-2-" + roomName); }
 void EnterChatRoom61(const std::wstring& roomName) { GoToKeyword(L"aol://2719:61-2-" + roomName); }

@@ -1,16 +1,28 @@
 // The one reader of the client's texts: window texts, captions and list items.
 // Nothing the client announces is trusted further than our buffers reach, and
 // nothing it answers can end the program.
+#include <atomic>
 #include <memory>
 #include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "client/client.h"
+#include "own/caption_text.h"
 
 namespace ravot {
 
 namespace {
 
 using limits::kClientTextCharacters;
+
+// The items a walk over a list asks the reading thread for at once: a
+// hand-over costs about what one message to the client does under Wine
+// (measured: 60-110 us against 160-270 us), so one for each item made its
+// reads a third dearer; with this many, the reads cost what their messages do,
+// and the program's windows still get their messages while the block is read
+// (the wait yields when one is due).
+constexpr int kItemsPerHandOver = 32;
 
 // Up to the cap, or nothing for an answer that is no length at all.
 size_t CappedLength(LRESULT announced) {
@@ -26,53 +38,76 @@ size_t Delivered(LRESULT copied, size_t length) {
   return static_cast<size_t>(copied) < length ? static_cast<size_t>(copied) : length;
 }
 
-// One list item read into a new buffer of `capacity` characters plus its NUL;
-// the number of characters the answer says it copied, or nothing for no answer.
-// The read is made beside our thread (client/send.h says why), so the buffer
-// is shared with it.
-std::optional<LRESULT> ReadItemInto(HWND listBox, int index, std::shared_ptr<wchar_t[]>& buffer, size_t capacity) {
-  buffer.reset(new wchar_t[capacity + 1]);
-  buffer[capacity] = L'\0';
-  return SendToClientBeside(listBox, LB_GETTEXT, static_cast<WPARAM>(index), buffer);
+// What a list item read found on the reading thread (client/send.h says why
+// one beside ours).
+struct ItemRead {
+  std::optional<LRESULT> announced;  // LB_GETTEXTLEN's answer
+  std::optional<LRESULT> copied;     // LB_GETTEXT's: the characters it copied
+  std::unique_ptr<wchar_t[]> buffer;
+  size_t capacity = 0;  // of the buffer, its NUL aside
+  bool noRoom = false;  // the system could not give the buffer
+};
+
+// LB_GETTEXT carries no size: the client's side measures the item again and
+// the whole answer is copied back. Room for growth up to the slack.
+size_t CapacityFor(size_t length) {
+  return length + (length > limits::kListItemSlackCharacters ? length : limits::kListItemSlackCharacters);
 }
 
-// `lacking`, when given, tells an index that the list answers it does not have.
-std::optional<std::wstring> ReadListItem(HWND listBox, int index, bool* lacking = nullptr) {
-  const auto announced = SendToClientWide(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(index));
-  if (!announced) return std::nullopt;
-  if (lacking) *lacking = *announced == LB_ERR;
-  if (*announced < 0 || static_cast<size_t>(*announced) > kClientTextCharacters) return std::wstring();
-  // LB_GETTEXT carries no size: the client's side measures the item again and
-  // the whole answer is copied back. Room for growth up to the slack.
-  auto capacityFor = [](size_t length) {
-    return length + (length > limits::kListItemSlackCharacters ? length : limits::kListItemSlackCharacters);
-  };
-  size_t capacity = capacityFor(static_cast<size_t>(*announced));
-  std::shared_ptr<wchar_t[]> buffer;
-  auto copied = ReadItemInto(listBox, index, buffer, capacity);
-  if (copied && *copied > static_cast<LRESULT>(capacity)) {
-    // More than even the slack: read once more, sized for the length answered.
-    capacity = capacityFor(CappedLength(*copied));
-    copied = ReadItemInto(listBox, index, buffer, capacity);
+// The item at `index` read into a new buffer of `capacity` characters plus its NUL.
+void ReadItemInto(beside::Sends& sends, ItemRead& read, int index, size_t capacity) {
+  try {
+    read.buffer.reset(new wchar_t[capacity + 1]);
+  } catch (const std::bad_alloc&) {
+    read.noRoom = true;
+    return;
   }
-  if (!copied) return std::nullopt;
+  read.capacity = capacity;
+  read.buffer[capacity] = L'\0';
+  read.copied = sends.Send(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(read.buffer.get()));
+}
+
+// Both messages of an item, on the reading thread: its length, then the item.
+void ReadItem(beside::Sends& sends, ItemRead& read, int index) {
+  read.announced = sends.Send(LB_GETTEXTLEN, static_cast<WPARAM>(index));
+  if (!read.announced || *read.announced < 0 || static_cast<size_t>(*read.announced) > kClientTextCharacters) return;
+  ReadItemInto(sends, read, index, CapacityFor(static_cast<size_t>(*read.announced)));
+  // More than even the slack: read once more, sized for the length answered.
+  if (read.copied && *read.copied > static_cast<LRESULT>(read.capacity))
+    ReadItemInto(sends, read, index, CapacityFor(CappedLength(*read.copied)));
+}
+
+// The item's text from what its read found. `lacking`, when given, tells an
+// index that the list answers it does not have.
+std::optional<std::wstring> ItemText(const ItemRead& read, bool* lacking) {
+  if (!read.announced) return std::nullopt;
+  if (lacking) *lacking = *read.announced == LB_ERR;
+  if (*read.announced < 0 || static_cast<size_t>(*read.announced) > kClientTextCharacters) return std::wstring();
+  if (read.noRoom) return std::wstring();
+  if (!read.copied) return std::nullopt;
   // An item that grew past the cap meanwhile is read up to the cap, as a text is.
-  const size_t length = Delivered(*copied, capacity < kClientTextCharacters ? capacity : kClientTextCharacters);
+  const size_t length =
+      Delivered(*read.copied, read.capacity < kClientTextCharacters ? read.capacity : kClientTextCharacters);
   if (length == 0) return std::wstring();
   // Text from the client is Windows-1252 text; keep it within that code page.
-  return FromWindows1252(ToWindows1252(std::wstring_view(buffer.get(), length)));
+  return FromWindows1252(ToWindows1252(std::wstring_view(read.buffer.get(), length)));
 }
 
-std::optional<std::wstring> ReadText(HWND window) {
-  // The length is asked with the wide message: under Wine the 8-bit one waits
-  // for a busy client past any time limit (measured), the wide one does not.
-  // For a Windows-1252 text both count one character a byte; where the system
-  // converts, its answer may be larger than the text, never smaller, and the
-  // text itself is what WM_GETTEXT delivers.
+// The length is asked with the wide message: under Wine the 8-bit one waits
+// for a busy client past any time limit (measured), the wide one does not.
+// For a Windows-1252 text both count one character a byte; where the system
+// converts, its answer may be larger than the text, never smaller, and the
+// text itself is what WM_GETTEXT delivers.
+std::optional<size_t> ReadTextLength(HWND window) {
   const auto announced = SendToClientWide(window, WM_GETTEXTLENGTH);
   if (!announced) return std::nullopt;
-  const size_t length = CappedLength(*announced);
-  if (length == 0) return std::wstring();
+  return CappedLength(*announced);
+}
+
+// The text of a window whose length was answered, read with room for `slack`
+// characters more (within the cap).
+std::optional<std::wstring> ReadTextOf(HWND window, size_t length, size_t slack = 0) {
+  length = length + slack < kClientTextCharacters ? length + slack : kClientTextCharacters;
   std::string buffer(length + 1, '\0');
   const auto copied = SendToClient(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
   if (!copied) return std::nullopt;
@@ -80,14 +115,47 @@ std::optional<std::wstring> ReadText(HWND window) {
   return FromWindows1252(buffer);
 }
 
-std::wstring ReadCaption(HWND window) {
-  if (!window) return {};
-  const size_t length = CappedLength(GetWindowTextLengthA(window));
-  if (length == 0) return {};
-  std::string buffer(length + 1, '\0');
-  buffer.resize(Delivered(GetWindowTextA(window, buffer.data(), static_cast<int>(buffer.size())), length));
-  return FromWindows1252(buffer);
+std::optional<std::wstring> ReadText(HWND window) {
+  const auto length = ReadTextLength(window);
+  if (!length) return std::nullopt;
+  if (*length == 0) return std::wstring();
+  return ReadTextOf(window, *length);
 }
+
+// The selection as EM_GETSEL answers it: its start in the low word, its end
+// in the high one (-1 where a position does not fit in a word). One that does
+// not fit the text is taken as a caret at the text's end.
+TypedText WithSelection(std::wstring text, LRESULT selection) {
+  const auto packed = static_cast<DWORD>(selection);
+  const size_t start = LOWORD(packed), end = HIWORD(packed);
+  TypedText typed{std::move(text), 0, 0};
+  if (packed == 0xFFFFFFFF || start > end || end > typed.text.size())
+    typed.selectionStart = typed.selectionEnd = typed.text.size();
+  else
+    typed.selectionStart = start, typed.selectionEnd = end;
+  return typed;
+}
+
+// Its length first: the box the person left empty is asked nothing more. The
+// selection before the text, so that a key typed between the two is in the
+// text read (a moment later the text is replaced).
+std::optional<TypedText> ReadTyped(HWND box) {
+  const auto length = ReadTextLength(box);
+  if (!length) return std::nullopt;
+  if (*length == 0) return TypedText{};
+  const auto selection = SendToClient(box, EM_GETSEL);
+  if (!selection) return std::nullopt;
+  const size_t first = *length < limits::kTypedTextCharacters ? *length : limits::kTypedTextCharacters;
+  auto text = ReadTextOf(box, first, limits::kTypedTextSlackCharacters);
+  if (text && first < *length && text->size() >= first + limits::kTypedTextSlackCharacters)
+    text = ReadTextOf(box, *length, limits::kTypedTextSlackCharacters);
+  if (!text) return std::nullopt;
+  return WithSelection(std::move(*text), *selection);
+}
+
+// The caption the system keeps for the window, as Windows-1252 bytes, capped as
+// every text of the client's is.
+std::wstring ReadCaption(HWND window) { return FromWindows1252(CaptionText<char>(window, kClientTextCharacters)); }
 
 // A buffer the system cannot give is no text.
 template <class Read>
@@ -101,6 +169,46 @@ auto Guarded(Read read) -> decltype(read()) {
   }
 }
 
+// A list item read on the reading thread, a buffer the system cannot give
+// reading as empty.
+std::optional<std::wstring> ReadItemWith(beside::Sends& sends, int index, bool* lacking) {
+  if (index < 0) return std::wstring();
+  return Guarded([&] {
+    ItemRead read;
+    ReadItem(sends, read, index);
+    return ItemText(read, lacking);
+  });
+}
+
+// What one hand-over of ReadListItems found: the items read, as far as `done`,
+// which the reading thread counts up once each is in place, so that a caller
+// that went on at the limit takes those and never one being written.
+struct ItemBlock {
+  std::vector<std::wstring> items;
+  std::atomic<int> done{0};
+  // Read by the caller only once the work is done.
+  bool unanswered = false;
+  bool lacking = false;
+};
+
+// The items from `first` up to `end`, read in one hand-over: as many as keep
+// within the characters of one text, so that a block of long items holds no
+// more than one item may; at least one.
+void ReadBlock(beside::Sends& sends, ItemBlock& block, int first, int end) {
+  size_t characters = 0;
+  for (int index = first; index < end && characters < kClientTextCharacters; ++index) {
+    bool lacking = false;
+    auto item = ReadItemWith(sends, index, &lacking);
+    if (!item || lacking) {
+      (item ? block.lacking : block.unanswered) = true;
+      return;
+    }
+    characters += item->size();
+    block.items[index - first] = std::move(*item);
+    block.done.fetch_add(1, std::memory_order_release);
+  }
+}
+
 }  // namespace
 
 std::optional<std::wstring> TryReadWindowText(HWND window) {
@@ -109,6 +217,16 @@ std::optional<std::wstring> TryReadWindowText(HWND window) {
 
 std::wstring ReadWindowText(HWND window) { return TryReadWindowText(window).value_or(std::wstring()); }
 
+std::optional<TypedText> TryReadTypedText(HWND box) {
+  try {
+    return ReadTyped(box);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  } catch (const std::length_error&) {
+    return std::nullopt;
+  }
+}
+
 std::wstring ReadWindowCaption(HWND window) {
   return Guarded([&] { return ReadCaption(window); });
 }
@@ -116,7 +234,17 @@ std::wstring ReadWindowCaption(HWND window) {
 std::optional<std::wstring> TryReadListItemTextAt(HWND listBox, int index) {
   if (!listBox) return std::nullopt;
   if (index < 0) return std::wstring();
-  return Guarded([&] { return ReadListItem(listBox, index); });
+  return Guarded([&]() -> std::optional<std::wstring> {
+    const auto text = std::make_shared<std::optional<std::wstring>>();
+    if (!SendToClientBeside(listBox,
+                            [text, index](beside::Sends& sends) { *text = ReadItemWith(sends, index, nullptr); }))
+      return std::nullopt;
+    return std::move(*text);
+  });
+}
+
+std::optional<std::wstring> ReadListItemBeside(beside::Sends& sends, int index) {
+  return ReadItemWith(sends, index, nullptr);
 }
 
 std::optional<int> TryCountListItems(HWND listBox) {
@@ -128,13 +256,24 @@ std::optional<int> TryCountListItems(HWND listBox) {
 }
 
 bool ReadListItems(HWND listBox, int count, const std::function<void(int index, std::wstring item)>& take) {
-  for (int index = 0; index < count; ++index) {
+  for (int first = 0; first < count;) {
     YieldToWindows();
-    bool lacking = false;
-    auto item = Guarded([&] { return ReadListItem(listBox, index, &lacking); });
-    if (!item) return false;
-    if (lacking) return true;
-    take(index, std::move(*item));
+    const int end = count - first > kItemsPerHandOver ? first + kItemsPerHandOver : count;
+    std::shared_ptr<ItemBlock> block;
+    try {
+      block = std::make_shared<ItemBlock>();
+      block->items.resize(static_cast<size_t>(end - first));
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    const bool finished = SendToClientBeside(
+        listBox, [block, first, end](beside::Sends& sends) { ReadBlock(sends, *block, first, end); });
+    const int done = block->done.load(std::memory_order_acquire);
+    for (int k = 0; k < done; ++k) take(first + k, std::move(block->items[k]));
+    if (!finished || block->unanswered) return false;
+    if (block->lacking) return true;
+    if (done == 0) return false;  // a work that ended without an answer
+    first += done;
   }
   return true;
 }

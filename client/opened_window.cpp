@@ -1,6 +1,8 @@
 #include "client/opened_window.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "client/window_path.h"
 #include "core/text_convert.h"
@@ -22,32 +24,33 @@ WindowFinder ClientChildren(std::function<bool(HWND)> test) {
 }
 
 WindowFinder ClientChildrenCaptioned(const std::wstring& caption) {
-  return [bytes = ToWindows1252(caption)](const std::function<bool(HWND)>& skip) {
+  return [caption](const std::function<bool(HWND)>& skip) {
     HWND mdi = FindClientMdiArea();
-    if (!mdi) return HWND{};
-    for (HWND w = FindWindowExA(mdi, nullptr, "AOL Child", bytes.c_str()); w;
-         w = FindWindowExA(mdi, w, "AOL Child", bytes.c_str()))
+    for (HWND w = FindChild(mdi, "AOL Child", caption); w; w = FindNextChild(mdi, w, "AOL Child", caption))
       if (!skip(w)) return w;
     return HWND{};
   };
 }
+
+namespace {
+
+// The client's top-level windows of a class and caption (8-bit; none: any).
+WindowFinder TopWindowsCaptioned(const char* className, std::optional<std::string> caption) {
+  return [className, caption = std::move(caption)](const std::function<bool(HWND)>& skip) {
+    const char* bytes = caption ? caption->c_str() : nullptr;
+    for (HWND w = FindNextTopWindow(className, bytes, nullptr); w; w = FindNextTopWindow(className, bytes, w))
+      if (!skip(w)) return w;
+    return HWND{};
+  };
+}
+
+}  // namespace
 
 WindowFinder TopWindows(const char* className, const std::wstring& caption) {
-  return [className, bytes = ToWindows1252(caption)](const std::function<bool(HWND)>& skip) {
-    for (HWND w = FindNextTopWindow(className, bytes.c_str(), nullptr); w;
-         w = FindNextTopWindow(className, bytes.c_str(), w))
-      if (!skip(w)) return w;
-    return HWND{};
-  };
+  return TopWindowsCaptioned(className, ToWindows1252(caption));
 }
 
-WindowFinder TopWindowsOfClass(const char* className) {
-  return [className](const std::function<bool(HWND)>& skip) {
-    for (HWND w = FindNextTopWindow(className, nullptr, nullptr); w; w = FindNextTopWindow(className, nullptr, w))
-      if (!skip(w)) return w;
-    return HWND{};
-  };
-}
+WindowFinder TopWindowsOfClass(const char* className) { return TopWindowsCaptioned(className, std::nullopt); }
 
 WindowFinder ClientMessageBoxes() {
   const WindowFinder boxes = TopWindows("#32770", L"America Online");
@@ -59,9 +62,8 @@ WindowFinder ClientMessageBoxes() {
 WindowFinder PopupMenusOf(HWND window) {
   const DWORD thread = window ? GetWindowThreadProcessId(window, nullptr) : 0;
   return [thread](const std::function<bool(HWND)>& skip) {
-    if (!thread) return HWND{};
-    for (HWND w = FindWindowExA(nullptr, nullptr, "#32768", nullptr); w; w = FindWindowExA(nullptr, w, "#32768", nullptr))
-      if (!skip(w) && IsWindowVisible(w) && GetWindowThreadProcessId(w, nullptr) == thread) return w;
+    for (HWND w = FindNextThreadWindow("#32768", thread, nullptr); w; w = FindNextThreadWindow("#32768", thread, w))
+      if (!skip(w) && IsWindowVisible(w)) return w;
     return HWND{};
   };
 }

@@ -30,6 +30,11 @@ bool Press(HWND window, UINT first, UINT second, WPARAM wParam) {
   return true;
 }
 
+// A posted press: the second message behind the first in the window's queue.
+bool PostPress(HWND window, UINT first, UINT second, WPARAM wParam) {
+  return PostToClient(window, first, wParam) && PostToClient(window, second, wParam);
+}
+
 }  // namespace
 
 void RevealWindow(HWND window) { ShowAnyWindow(window, SW_SHOW); }
@@ -46,6 +51,10 @@ bool TryWriteWindowText(HWND window, const std::wstring& text) {
 bool TryClickWindow(HWND window) { return Press(window, WM_LBUTTONDOWN, WM_LBUTTONUP, 0); }
 
 bool TryPressSpaceKey(HWND window) { return Press(window, WM_KEYDOWN, WM_KEYUP, VK_SPACE); }
+
+bool PostClickWindow(HWND window) { return PostPress(window, WM_LBUTTONDOWN, WM_LBUTTONUP, 0); }
+
+bool PostKeyPress(HWND window, WPARAM key) { return PostPress(window, WM_KEYDOWN, WM_KEYUP, key); }
 
 bool TryTypeIntoWindow(HWND box, const std::wstring& text, std::initializer_list<WPARAM> characters) {
   if (!TryWriteWindowText(box, text)) return false;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "client/send_beside.h"
-
 #include "core/limits.h"
 #include "core/wait.h"
 
@@ -40,9 +38,11 @@ std::optional<LRESULT> SendToClientWide(HWND window, UINT message, WPARAM wParam
   return SendLimited(SendMessageTimeoutW, window, message, wParam, lParam);
 }
 
-std::optional<LRESULT> SendToClientBeside(HWND window, UINT message, WPARAM wParam, std::shared_ptr<wchar_t[]> buffer) {
-  if (!NamesOneWindow(window) || QuitPending()) return std::nullopt;
-  return beside::SendWide(window, message, wParam, std::move(buffer), limits::SendMilliseconds());
+bool SendToClientBeside(HWND window, beside::Work work) {
+  if (!NamesOneWindow(window)) return false;
+  YieldWhenDue();
+  if (QuitPending()) return false;
+  return beside::Run(window, std::move(work), limits::SendMilliseconds());
 }
 
 bool PostToClient(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

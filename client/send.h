@@ -10,8 +10,9 @@
 // keeps them waiting no longer than one send.
 #pragma once
 #include <windows.h>
-#include <memory>
 #include <optional>
+
+#include "client/send_beside.h"
 
 namespace ravot {
 
@@ -23,14 +24,17 @@ std::optional<LRESULT> SendToClient(HWND window, UINT message, WPARAM wParam = 0
 // not marshalled correctly across processes.
 std::optional<LRESULT> SendToClientWide(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-// The wide send of a message that writes into `buffer` (its lParam), made by a
-// thread beside the caller's, for the one message whose send the window system
-// may hold past the limit: LB_GETTEXT, which Wine sizes, across processes,
-// with an LB_GETTEXTLEN of its own that has no time limit (measured: a client
-// busy for 1.5 s after answering our LB_GETTEXTLEN held a 200 ms send 1.5 s).
-// The caller yields while it waits and goes on at the limit; the buffer is
-// shared with the send, which may outlast the wait.
-std::optional<LRESULT> SendToClientBeside(HWND window, UINT message, WPARAM wParam, std::shared_ptr<wchar_t[]> buffer);
+// Sends made by a thread beside the caller's (client/send_beside.h), for the
+// one message whose send the window system may hold past the limit:
+// LB_GETTEXT, which Wine sizes, across processes, with an LB_GETTEXTLEN of its
+// own that has no time limit (measured: a client busy for 1.5 s after
+// answering our LB_GETTEXTLEN held a 200 ms send 1.5 s). The work's sends go
+// to `window`, each wide and limited; the caller waits while each lasts and
+// goes on at the limit (false). Its messages one after another from that
+// thread cost what they cost from ours (measured: a list item read there,
+// both of its messages, within a few per cent of one read on our thread; the
+// length asked on ours and the text there cost a third more).
+bool SendToClientBeside(HWND window, beside::Work work);
 
 // Posts and returns at once; never pass parameters that point into our memory.
 bool PostToClient(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -12,14 +12,26 @@ DWORD ProcessOf(HWND window) {
   return process;
 }
 
+// The next top-level window of a class and caption after `after` that `mine` takes.
+template <class Mine>
+HWND NextTopWindow(const char* className, const char* caption, HWND after, Mine&& mine) {
+  for (HWND w = FindWindowExA(nullptr, after, className, caption); w; w = FindWindowExA(nullptr, w, className, caption))
+    if (mine(w)) return w;
+  return nullptr;
+}
+
 }  // namespace
 
 HWND FindNextTopWindow(const char* className, const char* caption, HWND after) {
   const DWORD client = ProcessOf(FindClientFrame());
   if (!client) return nullptr;
-  for (HWND w = FindWindowExA(nullptr, after, className, caption); w; w = FindWindowExA(nullptr, w, className, caption))
-    if (ProcessOf(w) == client) return w;
-  return nullptr;
+  return NextTopWindow(className, caption, after, [client](HWND w) { return ProcessOf(w) == client; });
+}
+
+HWND FindNextThreadWindow(const char* className, DWORD thread, HWND after) {
+  if (!thread) return nullptr;
+  return NextTopWindow(className, nullptr, after,
+                       [thread](HWND w) { return GetWindowThreadProcessId(w, nullptr) == thread; });
 }
 
 HWND FindTopWindow(const char* className) { return FindNextTopWindow(className, nullptr, nullptr); }
@@ -30,7 +42,8 @@ HWND FindTopWindow(const char* className, const std::wstring& caption) {
 
 HWND FindVisibleTopWindow(const char* className, const std::wstring& caption) {
   const std::string bytes = ToWindows1252(caption);
-  for (HWND w = FindNextTopWindow(className, bytes.c_str(), nullptr); w; w = FindNextTopWindow(className, bytes.c_str(), w))
+  for (HWND w = FindNextTopWindow(className, bytes.c_str(), nullptr); w;
+       w = FindNextTopWindow(className, bytes.c_str(), w))
     if (IsWindowVisible(w)) return w;
   return nullptr;
 }
@@ -45,6 +58,10 @@ HWND FindChild(HWND parent, const char* className, const std::wstring& caption) 
 
 HWND FindNextChild(HWND parent, HWND after, const char* className) {
   return parent && after ? FindWindowExA(parent, after, className, nullptr) : nullptr;
+}
+
+HWND FindNextChild(HWND parent, HWND after, const char* className, const std::wstring& caption) {
+  return parent && after ? FindWindowExA(parent, after, className, ToWindows1252(caption).c_str()) : nullptr;
 }
 
 HWND FindNthChild(HWND parent, const char* className, int n) {

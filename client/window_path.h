@@ -21,21 +21,28 @@ HWND FindVisibleTopWindow(const char* className, const std::wstring& caption);
 // The client's next top-level window of a class and caption (8-bit, or null
 // for any) after `after` in the window system's order (0: the first).
 HWND FindNextTopWindow(const char* className, const char* caption, HWND after);
+// The next top-level window of a class that the thread shows, after `after`
+// in the window system's order (0: the first): a window of that thread alone
+// (a popup menu of the client's, say), never one of another program; 0 when
+// there is none, or thread is 0.
+HWND FindNextThreadWindow(const char* className, DWORD thread, HWND after);
 
 // The first direct child of a class (and caption) of parent; 0 when none.
 HWND FindChild(HWND parent, const char* className);
 HWND FindChild(HWND parent, const char* className, const std::wstring& caption);
 
-// The next direct child of a class after `after` (same parent); 0 when none.
+// The next direct child of a class (and caption) after `after` (same parent);
+// 0 when none.
 HWND FindNextChild(HWND parent, HWND after, const char* className);
+HWND FindNextChild(HWND parent, HWND after, const char* className, const std::wstring& caption);
 
 // The n-th direct child of a class, counted from 1; 0 when there are fewer than
 // n (the count never wraps back to the first) or n < 1.
 HWND FindNthChild(HWND parent, const char* className, int n);
 
 // The client's main window and its window area.
-HWND FindClientFrame();      // "AOL Frame25", any caption
-HWND FindClientMdiArea();    // its first "MDIClient" child
+HWND FindClientFrame();    // "AOL Frame25", any caption
+HWND FindClientMdiArea();  // its first "MDIClient" child
 // The client's toolbar: "AOL Frame25" > "AOL Toolbar" > "_AOL_Toolbar", where
 // its icons and its keyword box are.
 HWND FindClientToolbar();

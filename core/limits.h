@@ -20,10 +20,18 @@ inline constexpr double kPollSeconds = 0.010;
 inline constexpr double kPollGrowth = 2.0;
 inline constexpr double kLongestPollSeconds = 0.5;
 
+// A wait that mostly ends when a window of the client goes, which sends no
+// window event here (wait.h, WaitForGone), looks again this often for this
+// long first: the client closes a window within a few milliseconds of the
+// press that closes it, which polls of kPollSeconds would see at 10 ms.
+inline constexpr double kQuickPollSeconds = 0.001;
+inline constexpr double kQuickPollingSeconds = 0.100;
+
 // Between two messages sent to the client, the program's windows get theirs
 // when the last yield is this long ago: a client that answers every message
 // late, but within the send limit, would otherwise keep them waiting for the
-// sum of its answers (wait.h, YieldWhenDue).
+// sum of its answers (wait.h, YieldWhenDue). A wait for a thread of ours
+// yields from then on too (wait.h, WaitForSignalled).
 inline constexpr double kYieldEverySeconds = 0.020;
 
 // The longest single sleep of a wait: long waits sleep in slices of at most
@@ -49,6 +57,19 @@ inline constexpr double kPopupMenuSeconds = 2.0;
 // which it closes, so that no later pick's keys reach it. The client shows its
 // menu a few milliseconds after it takes the click.
 inline constexpr double kLateMenuSeconds = 1.0;
+
+// A menu of the client's that our keys reached goes as soon as the last of
+// them has chosen its entry, a few milliseconds after they were posted. One
+// still showing this long after the last key chose nothing: it is closed
+// (Escape, a level at a time, within as long again), so that no later pick's
+// keys reach it.
+inline constexpr double kMenuKeysSeconds = 0.5;
+
+// The window that a menu entry opens comes as the client handles the choice:
+// once the menu has gone and the client answers again, it is looked for this
+// long (or the client-window limit, when that is shorter); when it has not
+// come by then, the menu chose something else.
+inline constexpr double kEntryWindowSeconds = 1.0;
 
 // A click or key press that got no answer counts as done when its window is
 // gone within this time: the client closed the window in answer to it.
@@ -85,6 +106,25 @@ inline constexpr std::size_t kClientTextCharacters = std::size_t{1} << 20;
 // measured again on the client's side and copied back whole, so an item that
 // grew between the two messages must still fit.
 inline constexpr std::size_t kListItemSlackCharacters = std::size_t{64} << 10;
+
+// A box a person may be typing in (a room's input box, the keyword box, a reply
+// box) is read with room for this many characters more than its length
+// answered: what they typed between the length's answer and the text's is read
+// too, not cut off.
+inline constexpr std::size_t kTypedTextSlackCharacters = 256;
+
+// Such a box holds a line or a few (a chat line, a keyword, a reply): its text
+// is read into room for at most this many characters (and the slack) first,
+// and read again at its whole length only when it filled that room. A box that
+// announces a length far beyond its text costs no larger read.
+inline constexpr std::size_t kTypedTextCharacters = 4096;
+
+// Once our line has gone into such a box and the client was told to send it
+// (Enter, a click of its Send icon), the client takes the line out of the box
+// at once, or a moment later when it acts on the click from its queue: the
+// box is looked at until it no longer holds our line, for at most this long,
+// before the person's text goes back into it.
+inline constexpr double kLineTakenSeconds = 1.0;
 
 // A deleting mail walk shows its progress in the caller's window at most once
 // in this interval (five times a second): often enough to see it move, seldom

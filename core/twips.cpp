@@ -8,12 +8,6 @@ namespace ravot {
 
 namespace {
 
-double TwipsPerPixel(int axis) {
-  const ScopedScreenDc screen;
-  const int dotsPerInch = screen ? GetDeviceCaps(screen.get(), axis) : 0;
-  return kTwipsPerInch / (dotsPerInch > 0 ? dotsPerInch : 96);
-}
-
 RECT WindowRect(HWND window) {
   RECT rect{};
   if (window) GetWindowRect(window, &rect);
@@ -22,13 +16,30 @@ RECT WindowRect(HWND window) {
 
 }  // namespace
 
-double TwipsPerPixelX() { return TwipsPerPixel(LOGPIXELSX); }
-double TwipsPerPixelY() { return TwipsPerPixel(LOGPIXELSY); }
+PixelScale PixelScale::OfScreen() {
+  const ScopedScreenDc screen;
+  auto perPixel = [&](int axis) {
+    const int dotsPerInch = screen ? GetDeviceCaps(screen.get(), axis) : 0;
+    return kTwipsPerInch / (dotsPerInch > 0 ? dotsPerInch : 96);
+  };
+  return {perPixel(LOGPIXELSX), perPixel(LOGPIXELSY)};
+}
 
-int ToPixelsX(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }
-int ToPixelsY(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
-double ToTwipsX(int pixels) { return pixels * TwipsPerPixelX(); }
-double ToTwipsY(int pixels) { return pixels * TwipsPerPixelY(); }
+int PixelScale::ToPixelsX(double twips) const { return static_cast<int>(std::lround(twips / x)); }
+int PixelScale::ToPixelsY(double twips) const { return static_cast<int>(std::lround(twips / y)); }
+
+Twips PixelScale::WindowPlace(HWND window) const {
+  const RECT rect = WindowRect(window);
+  return {ToTwipsX(rect.left), ToTwipsY(rect.top), ToTwipsX(rect.right - rect.left), ToTwipsY(rect.bottom - rect.top)};
+}
+
+double TwipsPerPixelX() { return PixelScale::OfScreen().x; }
+double TwipsPerPixelY() { return PixelScale::OfScreen().y; }
+
+int ToPixelsX(double twips) { return PixelScale::OfScreen().ToPixelsX(twips); }
+int ToPixelsY(double twips) { return PixelScale::OfScreen().ToPixelsY(twips); }
+double ToTwipsX(int pixels) { return PixelScale::OfScreen().ToTwipsX(pixels); }
+double ToTwipsY(int pixels) { return PixelScale::OfScreen().ToTwipsY(pixels); }
 
 double ScreenWidthTwips() { return ToTwipsX(GetSystemMetrics(SM_CXSCREEN)); }
 double ScreenHeightTwips() { return ToTwipsY(GetSystemMetrics(SM_CYSCREEN)); }
@@ -46,13 +57,12 @@ double WindowHeightTwips(HWND window) {
   return ToTwipsY(rect.bottom - rect.top);
 }
 
-Twips WindowPlaceTwips(HWND window) {
-  return {WindowLeftTwips(window), WindowTopTwips(window), WindowWidthTwips(window), WindowHeightTwips(window)};
-}
+Twips WindowPlaceTwips(HWND window) { return PixelScale::OfScreen().WindowPlace(window); }
 
 RECT ToPixels(const Twips& t) {
-  const int left = ToPixelsX(t.left), top = ToPixelsY(t.top);
-  return {left, top, left + ToPixelsX(t.width), top + ToPixelsY(t.height)};
+  const PixelScale scale = PixelScale::OfScreen();
+  const int left = scale.ToPixelsX(t.left), top = scale.ToPixelsY(t.top);
+  return {left, top, left + scale.ToPixelsX(t.width), top + scale.ToPixelsY(t.height)};
 }
 
 }  // namespace ravot

@@ -10,6 +10,22 @@ namespace ravot {
 
 inline constexpr double kTwipsPerInch = 1440;
 
+// The screen's twips a pixel on each axis, read once: a loop that converts at
+// each of its steps (a slide) reads the scale before it, for each reading is a
+// screen DC (some 0.5 ms under Wine). The functions below read it anew at
+// each call.
+struct PixelScale {
+  double x = 15, y = 15;
+
+  static PixelScale OfScreen();
+  int ToPixelsX(double twips) const;
+  int ToPixelsY(double twips) const;
+  double ToTwipsX(int pixels) const { return pixels * x; }
+  double ToTwipsY(int pixels) const { return pixels * y; }
+  // Edges and size of a top-level window, its frame included, on the screen.
+  Twips WindowPlace(HWND window) const;
+};
+
 double TwipsPerPixelX();
 double TwipsPerPixelY();
 

@@ -24,18 +24,20 @@ bool QuitInQueue() {
 // to do (the next pass looks again).
 void CALLBACK WindowEvent(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {}
 
-// Listens for window events while at least one wait lasts: creation, showing
-// and destruction in one range, renaming on its own (the range between holds
-// location changes, which come by the hundred). Wine delivers only creations
-// of another process's windows, the event a wait for a window needs, and only
-// when the hook names no process (measured: a hook for the client's process
-// alone heard nothing), so the events of every process are heard; windows are
-// created rarely enough that this costs nothing to speak of.
+// Listens for window events while at least one wait whose first check failed
+// lasts: creation, showing and destruction in one range, renaming on its own
+// (the range between holds location changes, which come by the hundred). Wine
+// delivers only creations of another process's windows, the event a wait for
+// a window needs, and only when the hook names no process (measured: a hook
+// for the client's process alone heard nothing), so the events of every
+// process are heard; windows are created rarely enough that this costs
+// nothing to speak of.
 class WindowEvents {
  public:
   WindowEvents() {
     if (depth_++ > 0) return;
-    hooks_[0] = SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_SHOW, nullptr, WindowEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
+    hooks_[0] =
+        SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_SHOW, nullptr, WindowEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
     hooks_[1] = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, WindowEvent, 0, 0,
                                 WINEVENT_OUTOFCONTEXT);
   }
@@ -102,8 +104,40 @@ void SleepUntilInput(double seconds, HANDLE signal) {
   MsgWaitForMultipleObjectsEx(signal ? 1 : 0, signal ? &signal : nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
-bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSeconds, Yielding yielding,
-                            HANDLE signal) {
+namespace {
+
+double NextPoll(double poll) {
+  return poll * limits::kPollGrowth < limits::kLongestPollSeconds ? poll * limits::kPollGrowth
+                                                                  : limits::kLongestPollSeconds;
+}
+
+// The wait for what a thread of ours does (WaitForSignalled). While no yield
+// is due the signal alone is waited for, with no look at the queue: the
+// program's windows wait then as they do between two messages sent to the
+// client (YieldWhenDue). Once a yield is due each pass yields, checks and
+// sleeps until the signal or input, as the waits for the client do.
+bool WaitForSignal(bool (*ready)(void*), void* context, const Deadline& deadline, HANDLE signal) {
+  for (;;) {
+    const double left = deadline.Left();
+    const double due = g_lastYield + limits::kYieldEverySeconds - MonotonicSeconds();
+    if (!(left > 0) || !(due > 0)) break;
+    WaitForSingleObject(signal, SleepSliceMilliseconds(left < due ? left : due));
+    if (ready(context)) return true;
+  }
+  for (double poll = limits::kPollSeconds;; poll = NextPoll(poll)) {
+    YieldToWindows();
+    if (g_quitLeftInQueue) return false;
+    if (ready(context)) return true;
+    const double left = deadline.Left();
+    if (!(left > 0)) return false;
+    SleepUntilInput(left < poll ? left : poll, signal);
+  }
+}
+
+}  // namespace
+
+bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSeconds, Yielding yielding, HANDLE signal,
+                            Polling polling) {
   const Deadline deadline(limitSeconds);
   if (yielding == Yielding::Never) {
     for (;;) {
@@ -114,19 +148,24 @@ bool wait_detail::WaitUntil(bool (*ready)(void*), void* context, double limitSec
       Sleep(SleepSliceMilliseconds(left < limits::kPollSeconds ? left : limits::kPollSeconds));
     }
   }
-  // A wait for a thread of ours listens for its signal, not for windows.
+  if (signal) return WaitForSignal(ready, context, deadline, signal);
+  // The window events are listened for once the first check has failed, so a
+  // wait that is over at once costs its check alone (setting the two hooks up
+  // and taking them down costs some 0.3 ms each under Wine, several checks).
   std::optional<WindowEvents> events;
-  if (!signal) events.emplace();
-  double poll = limits::kPollSeconds;
+  const double quickUntil = polling == Polling::QuickFirst ? MonotonicSeconds() + limits::kQuickPollingSeconds : 0;
+  double poll = limits::kPollSeconds;  // grows once the quick polls are over
   for (;;) {
     YieldToWindows();
     if (g_quitLeftInQueue) return false;  // the program is closing: as at the limit
     if (ready(context)) return true;
     const double left = deadline.Left();
     if (!(left > 0)) return false;
-    SleepUntilInput(left < poll ? left : poll, signal);
-    poll = poll * limits::kPollGrowth < limits::kLongestPollSeconds ? poll * limits::kPollGrowth
-                                                                     : limits::kLongestPollSeconds;
+    if (!events) events.emplace();
+    const bool quick = MonotonicSeconds() < quickUntil;
+    const double sleep = quick ? limits::kQuickPollSeconds : poll;
+    SleepUntilInput(left < sleep ? left : sleep);
+    if (!quick) poll = NextPoll(poll);
   }
 }
 

@@ -83,8 +83,9 @@ class Deadline {
 enum class Yielding { EachPass, Never };
 
 namespace wait_detail {
+enum class Polling { Growing, QuickFirst };
 bool WaitUntil(bool (*ready)(void* context), void* context, double limitSeconds, Yielding yielding,
-               HANDLE signal = nullptr);
+               HANDLE signal = nullptr, Polling polling = Polling::Growing);
 bool RepeatUntil(bool (*pass)(void* context), void* context, double limitSeconds);
 template <class Callable>
 bool Call(void* callable) {
@@ -103,10 +104,12 @@ void* Context(Callable& callable) {
 // passes it sleeps until input for the program's windows, a window event, or
 // the next poll (limits::kPollSeconds, growing). The window events: a wait
 // wakes as soon as a program creates a window (and, where the system reports
-// them across processes, shows, renames or destroys one); each wait listens for
-// them while it lasts. With Yielding::Never a pass checks without yielding and
-// sleeps limits::kPollSeconds between checks; a closing program (QuitPending)
-// ends that wait too.
+// them across processes, shows, renames or destroys one); a wait listens for
+// them from its first failed check to its end, so a wait that is over at its
+// first check costs that check alone (a window made while the listening is
+// being set up is found at the first poll). With Yielding::Never a pass checks
+// without yielding and sleeps limits::kPollSeconds between checks; a closing
+// program (QuitPending) ends that wait too.
 template <class Ready>
 bool WaitFor(Ready&& ready, double limitSeconds = limits::ClientWindowSeconds(),
              Yielding yielding = Yielding::EachPass) {
@@ -114,11 +117,28 @@ bool WaitFor(Ready&& ready, double limitSeconds = limits::ClientWindowSeconds(),
   return wait_detail::WaitUntil(wait_detail::Call<Callable>, wait_detail::Context(ready), limitSeconds, yielding);
 }
 
+// WaitFor for a wait that mostly ends when a window of the client goes, which
+// the window system does not report across processes here (no window event):
+// for its first limits::kQuickPollingSeconds it looks again every
+// limits::kQuickPollSeconds, for a client closes a window within milliseconds
+// of the press that closes it; then its polls grow as WaitFor's do.
+template <class Ready>
+bool WaitForGone(Ready&& ready, double limitSeconds = limits::ClientWindowSeconds()) {
+  using Callable = std::remove_reference_t<Ready>;
+  return wait_detail::WaitUntil(wait_detail::Call<Callable>, wait_detail::Context(ready), limitSeconds,
+                                Yielding::EachPass, nullptr, wait_detail::Polling::QuickFirst);
+}
+
 // WaitFor for what another thread of the program does: that thread sets
 // `signal` (an event) once `ready()` may hold, and the wait wakes at once for
-// it instead of at its next poll. It listens for no window events (their hooks
-// cost more than such a wait lasts). The other thread is not ours to wait for
-// beyond the limit: it may still be at its work when the wait gives up.
+// it instead of at its next poll; ready() is looked at each time it wakes.
+// While no yield is due (limits::kYieldEverySeconds since the last, as between
+// two messages sent to the client) it waits for the signal alone, without a
+// look at the queue, for such a wait is mostly over within a millisecond; then
+// each pass yields as WaitFor's do, and a yield that finds a WM_QUIT ends it.
+// It listens for no window events (their hooks cost more than such a wait
+// lasts). The other thread is not ours to wait for beyond the limit: it may
+// still be at its work when the wait gives up.
 template <class Ready>
 bool WaitForSignalled(HANDLE signal, Ready&& ready, double limitSeconds) {
   using Callable = std::remove_reference_t<Ready>;

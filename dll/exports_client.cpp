@@ -19,14 +19,24 @@ RAVOT_API(void) EnterChatRoom(const wchar_t* roomName) { Act(ravot::EnterChatRoo
 RAVOT_API(void) EnterChatRoom61(const wchar_t* roomName) { Act(ravot::EnterChatRoom61, roomName); }
 RAVOT_API(void) EnterChatRoom21(const wchar_t* roomName) { Act(ravot::EnterChatRoom21, roomName); }
 
-RAVOT_API(void) RevealWindow(HWND window) { Act([=] { ravot::RevealWindow(window); }); }
-RAVOT_API(void) ConcealWindow(HWND window) { Act([=] { ravot::ConcealWindow(window); }); }
-RAVOT_API(void) PostCloseWindow(HWND window) { Act([=] { ravot::PostCloseWindow(window); }); }
+RAVOT_API(void) RevealWindow(HWND window) {
+  Act([=] { ravot::RevealWindow(window); });
+}
+RAVOT_API(void) ConcealWindow(HWND window) {
+  Act([=] { ravot::ConcealWindow(window); });
+}
+RAVOT_API(void) PostCloseWindow(HWND window) {
+  Act([=] { ravot::PostCloseWindow(window); });
+}
 RAVOT_API(void) WriteWindowText(HWND window, const wchar_t* text) {
   Act([=](const std::wstring& t) { ravot::WriteWindowText(window, t); }, text);
 }
-RAVOT_API(void) ClickWindow(HWND window) { Act([=] { ravot::ClickWindow(window); }); }
-RAVOT_API(void) PressSpaceKey(HWND window) { Act([=] { ravot::PressSpaceKey(window); }); }
+RAVOT_API(void) ClickWindow(HWND window) {
+  Act([=] { ravot::ClickWindow(window); });
+}
+RAVOT_API(void) PressSpaceKey(HWND window) {
+  Act([=] { ravot::PressSpaceKey(window); });
+}
 
 RAVOT_API(int) ReadWindowText(HWND window, wchar_t* buffer, int size) {
   return AnswerText(buffer, size, [=] { return ravot::ReadWindowText(window); });
@@ -41,6 +51,8 @@ RAVOT_API(int) ReadListItemTextAt(HWND listBox, int index, wchar_t* buffer, int 
   return AnswerText(buffer, size, [=] { return ravot::ReadListItemTextAt(listBox, index); });
 }
 
-RAVOT_API(void) WaitSeconds(double seconds) { Act([=] { ravot::WaitSeconds(seconds); }); }
+RAVOT_API(void) WaitSeconds(double seconds) {
+  Act([=] { ravot::WaitSeconds(seconds); });
+}
 
 }  // extern "C"

@@ -11,7 +11,8 @@ using ravot::dll::Out;
 
 // ravot.h speaks for the build: its version is the project's, its limits and
 // lengths are the library's.
-static_assert(RAVOT_VERSION_MAJOR == RAVOT_PROJECT_VERSION_MAJOR && RAVOT_VERSION_MINOR == RAVOT_PROJECT_VERSION_MINOR &&
+static_assert(RAVOT_VERSION_MAJOR == RAVOT_PROJECT_VERSION_MAJOR &&
+                  RAVOT_VERSION_MINOR == RAVOT_PROJECT_VERSION_MINOR &&
                   RAVOT_VERSION_PATCH == RAVOT_PROJECT_VERSION_PATCH,
               "ravot.h's RAVOT_VERSION_* must be the version in CMakeLists.txt");
 static_assert(sizeof(RAVOT_VERSION_TEXT) / sizeof(wchar_t) - 1 <= RAVOT_MAX_VERSION_TEXT);
@@ -36,7 +37,9 @@ RAVOT_API(int) ReadClientWindowLimit(void) {
   return Answer(0, [] { return std::lround(ravot::limits::ClientWindowSeconds() * 1000); });
 }
 RAVOT_API(BOOL) SetSendLimit(int milliseconds) {
-  return Answer(FALSE, [=] { return milliseconds >= 0 && ravot::limits::SetSendMilliseconds(static_cast<unsigned>(milliseconds)); });
+  return Answer(FALSE, [=] {
+    return milliseconds >= 0 && ravot::limits::SetSendMilliseconds(static_cast<unsigned>(milliseconds));
+  });
 }
 RAVOT_API(int) ReadSendLimit(void) {
   return Answer(0, [] { return ravot::limits::SendMilliseconds(); });

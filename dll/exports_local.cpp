@@ -9,12 +9,12 @@ using ravot::dll::AnswerText;
 
 extern "C" {
 
-RAVOT_API(void) StoreProfileValue(const wchar_t* section, const wchar_t* key, const wchar_t* value,
-                                 const wchar_t* fileName) {
+RAVOT_API(void)
+StoreProfileValue(const wchar_t* section, const wchar_t* key, const wchar_t* value, const wchar_t* fileName) {
   Act(ravot::StoreProfileValue, section, key, value, fileName);
 }
-RAVOT_API(int) FetchProfileValue(const wchar_t* section, const wchar_t* key, const wchar_t* fileName, wchar_t* buffer,
-                                int size) {
+RAVOT_API(int)
+FetchProfileValue(const wchar_t* section, const wchar_t* key, const wchar_t* fileName, wchar_t* buffer, int size) {
   return AnswerText(buffer, size, ravot::FetchProfileValue, section, key, fileName);
 }
 
@@ -53,9 +53,17 @@ RAVOT_API(void) StartSoundFile(const wchar_t* path) { Act(ravot::StartSoundFile,
 RAVOT_API(void) StartMediaFile(const wchar_t* path) { Act(ravot::StartMediaFile, path); }
 RAVOT_API(void) HaltMediaFile(const wchar_t* path) { Act(ravot::HaltMediaFile, path); }
 
-RAVOT_API(void) SlideWindowDown(HWND window) { Act([=] { ravot::SlideWindowDown(window); }); }
-RAVOT_API(void) SlideWindowUp(HWND window) { Act([=] { ravot::SlideWindowUp(window); }); }
-RAVOT_API(void) SlideWindowLeft(HWND window) { Act([=] { ravot::SlideWindowLeft(window); }); }
-RAVOT_API(void) SlideWindowRight(HWND window) { Act([=] { ravot::SlideWindowRight(window); }); }
+RAVOT_API(void) SlideWindowDown(HWND window) {
+  Act([=] { ravot::SlideWindowDown(window); });
+}
+RAVOT_API(void) SlideWindowUp(HWND window) {
+  Act([=] { ravot::SlideWindowUp(window); });
+}
+RAVOT_API(void) SlideWindowLeft(HWND window) {
+  Act([=] { ravot::SlideWindowLeft(window); });
+}
+RAVOT_API(void) SlideWindowRight(HWND window) {
+  Act([=] { ravot::SlideWindowRight(window); });
+}
 
 }  // extern "C"

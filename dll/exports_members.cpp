@@ -19,7 +19,9 @@ RAVOT_API(void) ListRoomMembersInComboBox(HWND comboBox, BOOL includeOwnName) {
   Act([=] { ravot::ListRoomMembersInComboBox(comboBox, includeOwnName != FALSE); });
 }
 RAVOT_API(HWND) LocateMemberWindow(void) { return Answer(HWND{}, ravot::LocateMemberWindow); }
-RAVOT_API(void) MarkRoomMemberAt(int index) { Act([=] { ravot::MarkRoomMemberAt(index); }); }
+RAVOT_API(void) MarkRoomMemberAt(int index) {
+  Act([=] { ravot::MarkRoomMemberAt(index); });
+}
 RAVOT_API(void) MarkRoomMember(const wchar_t* screenName) { Act(ravot::MarkRoomMember, screenName); }
 
 }  // extern "C"

@@ -13,21 +13,25 @@ namespace {
 // A decorator of the library on a copy of the caller's text.
 template <std::wstring& (*Decorator)(std::wstring&)>
 int Decorate(const wchar_t* text, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [](std::wstring copy) { return Decorator(copy); }, text);
+  return AnswerText(
+      buffer, size, [](std::wstring copy) { return Decorator(copy); }, text);
 }
 
 }  // namespace
 
 extern "C" {
 
-RAVOT_API(int) ReplaceAllText(const wchar_t* text, const wchar_t* find, const wchar_t* replacement, wchar_t* buffer,
-                             int size) {
+RAVOT_API(int)
+ReplaceAllText(const wchar_t* text, const wchar_t* find, const wchar_t* replacement, wchar_t* buffer, int size) {
   return AnswerText(
-      buffer, size, [](std::wstring t, const std::wstring& f, const std::wstring& r) { return ravot::ReplaceAllText(t, f, r); },
-      text, find, replacement);
+      buffer, size,
+      [](std::wstring t, const std::wstring& f, const std::wstring& r) { return ravot::ReplaceAllText(t, f, r); }, text,
+      find, replacement);
 }
 
-RAVOT_API(int) DeleteAllSpaces(const wchar_t* t, wchar_t* b, int s) { return Decorate<ravot::DeleteAllSpaces>(t, b, s); }
+RAVOT_API(int) DeleteAllSpaces(const wchar_t* t, wchar_t* b, int s) {
+  return Decorate<ravot::DeleteAllSpaces>(t, b, s);
+}
 RAVOT_API(int) BreakBars(const wchar_t* t, wchar_t* b, int s) { return Decorate<ravot::BreakBars>(t, b, s); }
 RAVOT_API(int) StyleOverlineStars(const wchar_t* t, wchar_t* b, int s) {
   return Decorate<ravot::StyleOverlineStars>(t, b, s);
@@ -41,7 +45,9 @@ RAVOT_API(int) StyleOverlineTicks(const wchar_t* t, wchar_t* b, int s) {
 RAVOT_API(int) StyleUnderlineCurl(const wchar_t* t, wchar_t* b, int s) {
   return Decorate<ravot::StyleUnderlineCurl>(t, b, s);
 }
-RAVOT_API(int) StyleOverlineVee(const wchar_t* t, wchar_t* b, int s) { return Decorate<ravot::StyleOverlineVee>(t, b, s); }
+RAVOT_API(int) StyleOverlineVee(const wchar_t* t, wchar_t* b, int s) {
+  return Decorate<ravot::StyleOverlineVee>(t, b, s);
+}
 RAVOT_API(int) StyleOverlineOrdinals(const wchar_t* t, wchar_t* b, int s) {
   return Decorate<ravot::StyleOverlineOrdinals>(t, b, s);
 }
@@ -100,46 +106,59 @@ RAVOT_API(int) StyleDotted(const wchar_t* t, wchar_t* b, int s) { return Decorat
 RAVOT_API(int) ShadeArtEdges(const wchar_t* t, wchar_t* b, int s) { return Decorate<ravot::ShadeArtEdges>(t, b, s); }
 
 RAVOT_API(int) CountTextLines(const wchar_t* text) {
-  return Answer(0, [](const std::wstring& t) { return ravot::CountTextLines(t); }, text);
+  return Answer(
+      0, [](const std::wstring& t) { return ravot::CountTextLines(t); }, text);
 }
 RAVOT_API(int) ExtractTextLine(const wchar_t* text, int lineNumber, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [=](const std::wstring& t) { return ravot::ExtractTextLine(t, lineNumber); }, text);
-}
-RAVOT_API(int) ExchangeTexts(const wchar_t* text, const wchar_t* first, const wchar_t* second, wchar_t* buffer,
-                            int size) {
   return AnswerText(
-      buffer, size, [](std::wstring t, const std::wstring& a, const std::wstring& b) { return ravot::ExchangeTexts(t, a, b); },
-      text, first, second);
+      buffer, size, [=](const std::wstring& t) { return ravot::ExtractTextLine(t, lineNumber); }, text);
+}
+RAVOT_API(int)
+ExchangeTexts(const wchar_t* text, const wchar_t* first, const wchar_t* second, wchar_t* buffer, int size) {
+  return AnswerText(
+      buffer, size,
+      [](std::wstring t, const std::wstring& a, const std::wstring& b) { return ravot::ExchangeTexts(t, a, b); }, text,
+      first, second);
 }
 RAVOT_API(int) ReverseCharacterOrder(const wchar_t* text, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [](const std::wstring& t) { return ravot::ReverseCharacterOrder(t); }, text);
+  return AnswerText(
+      buffer, size, [](const std::wstring& t) { return ravot::ReverseCharacterOrder(t); }, text);
 }
 RAVOT_API(int) RepeatEachCharacter(const wchar_t* text, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [](const std::wstring& t) { return ravot::RepeatEachCharacter(t); }, text);
+  return AnswerText(
+      buffer, size, [](const std::wstring& t) { return ravot::RepeatEachCharacter(t); }, text);
 }
 RAVOT_API(int) PickCharacterAt(const wchar_t* text, int position, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [=](const std::wstring& t) { return ravot::PickCharacterAt(t, position); }, text);
+  return AnswerText(
+      buffer, size, [=](const std::wstring& t) { return ravot::PickCharacterAt(t, position); }, text);
 }
 RAVOT_API(int) RepeatEachCharacterPerLine(const wchar_t* text, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [](const std::wstring& t) { return ravot::RepeatEachCharacterPerLine(t); }, text);
+  return AnswerText(
+      buffer, size, [](const std::wstring& t) { return ravot::RepeatEachCharacterPerLine(t); }, text);
 }
 RAVOT_API(int) IndentEachLine(const wchar_t* text, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [](std::wstring t) { return ravot::IndentEachLine(t); }, text);
+  return AnswerText(
+      buffer, size, [](std::wstring t) { return ravot::IndentEachLine(t); }, text);
 }
 RAVOT_API(int) UnindentEachLine(const wchar_t* text, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [](std::wstring t) { return ravot::UnindentEachLine(t); }, text);
+  return AnswerText(
+      buffer, size, [](std::wstring t) { return ravot::UnindentEachLine(t); }, text);
 }
 RAVOT_API(int) MirrorTextSideways(const wchar_t* text, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [](const std::wstring& t) { return ravot::MirrorTextSideways(t); }, text);
+  return AnswerText(
+      buffer, size, [](const std::wstring& t) { return ravot::MirrorTextSideways(t); }, text);
 }
 RAVOT_API(int) FlipTextUpsideDown(const wchar_t* text, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [](std::wstring t) { return ravot::FlipTextUpsideDown(t); }, text);
+  return AnswerText(
+      buffer, size, [](std::wstring t) { return ravot::FlipTextUpsideDown(t); }, text);
 }
 RAVOT_API(int) ExtractTextBeforeColon(const wchar_t* text, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [](const std::wstring& t) { return ravot::ExtractTextBeforeColon(t); }, text);
+  return AnswerText(
+      buffer, size, [](const std::wstring& t) { return ravot::ExtractTextBeforeColon(t); }, text);
 }
 RAVOT_API(int) ExtractTextAfterTab(const wchar_t* text, wchar_t* buffer, int size) {
-  return AnswerText(buffer, size, [](const std::wstring& t) { return ravot::ExtractTextAfterTab(t); }, text);
+  return AnswerText(
+      buffer, size, [](const std::wstring& t) { return ravot::ExtractTextAfterTab(t); }, text);
 }
 RAVOT_API(int) JoinListBoxItems(HWND listBox, wchar_t* buffer, int size) {
   return AnswerText(buffer, size, [=] { return ravot::JoinListBoxItems(listBox); });

@@ -73,7 +73,9 @@
  * icon's popup menu lasts at most RAVOT_POPUP_MENU_LIMIT (2 s), during which
  * nothing else runs; when no menu has come by then, the call waits until the
  * client answers again (the send limit at most) and 1 s more, your windows
- * running meanwhile, and closes the menu that the client shows late. A limit reached ends the
+ * running meanwhile, and closes the menu that the client shows late; once the
+ * keys have gone to a menu, the call gives it 0.5 s to go, and closes one still
+ * showing then within 0.5 s more, nothing else running. A limit reached ends the
  * operation: nothing further is sent and the answer is the "not found" one.
  *
  * A program that is closing goes free. While a WM_QUIT waits in the calling
@@ -164,8 +166,9 @@ RAVOT_FUNCTION(int, ReadSendLimit, (void));
 /* ---- Chat rooms and keywords ---- */
 /* The front-most open chat room, 0 when none is open. */
 RAVOT_FUNCTION(HWND, LocateChatRoom, (void));
-/* Says the text in that room (written into its input box, then Enter); nothing without a room. Lasts at most 2
- * send limits. */
+/* Says the text in that room (written into its input box, then Enter); nothing without a room. What the user had
+ * typed there and not sent comes back afterwards, with its caret and selection. Lasts at most 13 send limits and 1
+ * s. */
 RAVOT_FUNCTION(void, PostChatLine, (const wchar_t* text));
 /* The whole conversation of that room (its first "RICHCNTL"), as the client shows it: a line "Speaker:\ttext" a
  * message; empty without a room. Lasts at most 2 send limits. */
@@ -174,13 +177,14 @@ RAVOT_FUNCTION(int, ReadChatRoomText, (wchar_t* buffer, int size));
  * end passed over: ExtractTextBeforeColon gives its speaker, ExtractTextAfterTab its text; empty without a room or a
  * line. Lasts at most 2 send limits. */
 RAVOT_FUNCTION(int, ReadLastChatLine, (wchar_t* buffer, int size));
-/* Opens a keyword or "aol://" address as if typed into the client's toolbar. Lasts at most 3 send limits. */
+/* Opens a keyword or "aol://" address as if typed into the client's toolbar; what the user had typed there comes
+ * back afterwards. Lasts at most 14 send limits and 1 s. */
 RAVOT_FUNCTION(void, GoToKeyword, (const wchar_t* keyword));
-/* Opens the chat room by name through "aol://2719:2-2-" and the name. Lasts at most 3 send limits. */
+/* Opens the chat room by name through "aol://2719:2-2-" and the name. Lasts at most 14 send limits and 1 s. */
 RAVOT_FUNCTION(void, EnterChatRoom, (const wchar_t* roomName));
-/* The same through "aol://2719:61-2-" and the name. Lasts at most 3 send limits. */
+/* The same through "aol://2719:61-2-" and the name. Lasts at most 14 send limits and 1 s. */
 RAVOT_FUNCTION(void, EnterChatRoom61, (const wchar_t* roomName));
-/* The same through "aol://2719:21-2-" and the name. Lasts at most 3 send limits. */
+/* The same through "aol://2719:21-2-" and the name. Lasts at most 14 send limits and 1 s. */
 RAVOT_FUNCTION(void, EnterChatRoom21, (const wchar_t* roomName));
 
 /* ---- Window primitives and waiting ---- */
@@ -240,22 +244,22 @@ RAVOT_FUNCTION(void, MarkRoomMember, (const wchar_t* screenName));
 
 /* ---- Instant messages ---- */
 /* Sends an instant message through the client's Send Instant Message window. Lasts at most 2 client-window limits,
- * 6 send limits and 0.5 s. */
+ * 17 send limits and 1.5 s. */
 RAVOT_FUNCTION(void, SendInstantMessage, (const wchar_t* screenName, const wchar_t* message));
 /* Asks the client whether the screen name is online and able to receive instant messages. Lasts at most 3 client-
- * window limits, 9 send limits and 1 s. */
+ * window limits, 20 send limits and 2 s. */
 RAVOT_FUNCTION(BOOL, CheckScreenNameOnline, (const wchar_t* screenName));
-/* Switches the receipt of instant messages on ("$IM_ON"). Lasts at most 2 client-window limits, 6 send limits and
- * 0.5 s. */
+/* Switches the receipt of instant messages on ("$IM_ON"). Lasts at most 2 client-window limits, 17 send limits
+ * and 1.5 s. */
 RAVOT_FUNCTION(void, SwitchImsOn, (void));
-/* Switches the receipt of instant messages off ("$IM_OFF"). Lasts at most 2 client-window limits, 6 send limits
- * and 0.5 s. */
+/* Switches the receipt of instant messages off ("$IM_OFF"). Lasts at most 2 client-window limits, 17 send limits
+ * and 1.5 s. */
 RAVOT_FUNCTION(void, SwitchImsOff, (void));
-/* Switches them on for one screen name ("$IM_ON, " and the name). Lasts at most 2 client-window limits, 6 send
- * limits and 0.5 s. */
+/* Switches them on for one screen name ("$IM_ON, " and the name). Lasts at most 2 client-window limits, 17 send
+ * limits and 1.5 s. */
 RAVOT_FUNCTION(void, SwitchImsOnFor, (const wchar_t* screenName));
-/* Switches them off for one screen name ("$IM_OFF, " and the name). Lasts at most 2 client-window limits, 6 send
- * limits and 0.5 s. */
+/* Switches them off for one screen name ("$IM_OFF, " and the name). Lasts at most 2 client-window limits, 17 send
+ * limits and 1.5 s. */
 RAVOT_FUNCTION(void, SwitchImsOffFor, (const wchar_t* screenName));
 /* The front-most open conversation; 0 when none is open. */
 RAVOT_FUNCTION(HWND, LocateImWindow, (void));
@@ -265,7 +269,8 @@ RAVOT_FUNCTION(int, ReadImConversation, (wchar_t* buffer, int size));
 RAVOT_FUNCTION(int, ReadImSender, (wchar_t* buffer, int size));
 /* The last message of the conversation. Lasts at most 2 send limits. */
 RAVOT_FUNCTION(int, ReadLastImMessage, (wchar_t* buffer, int size));
-/* Writes the reply into the conversation and presses its send icon. Lasts at most 3 send limits and 0.5 s. */
+/* Writes the reply into the conversation and presses its send icon; a reply the user was writing there comes
+ * back afterwards. Lasts at most 14 send limits and 1.5 s. */
 RAVOT_FUNCTION(void, SendImReply, (const wchar_t* text));
 /* Whether the client takes the screen name as a mail recipient (it sends a mail to find out). Lasts at most 3
  * client-window limits, 9 send limits and 1.2 s. */
@@ -358,28 +363,38 @@ RAVOT_FUNCTION(void, RunClientMenuItem, (int menuPosition, int itemPosition));
  * limit. */
 RAVOT_FUNCTION(void, RunClientMenuItemByText, (const wchar_t* searchText));
 /* Clicks the n-th toolbar icon (from 1) and presses keys[0] to keys[keyCount - 1] (virtual-key codes, 0 to 0xFFFF)
- * in the popup menu it opens; keys may be null when keyCount is 0. Lasts at most the popup-menu limit, a send
- * limit and 1 s. */
-RAVOT_FUNCTION(void, PickToolbarMenuEntry, (int iconNumber, const int* keys, int keyCount));
-/* The third icon's menu: Down five times, Enter. Lasts at most the popup-menu limit, a send limit and 1 s. */
-RAVOT_FUNCTION(void, PressThirdIconMenuDown5, (void));
-/* The third icon's menu: Down four times, Enter. Lasts at most the popup-menu limit, a send limit and 1 s. */
-RAVOT_FUNCTION(void, PressThirdIconMenuDown4, (void));
-/* The third icon's menu: Down twice, Enter. Lasts at most the popup-menu limit, a send limit and 1 s. */
-RAVOT_FUNCTION(void, PressThirdIconMenuDown2, (void));
-/* The third icon's menu: Up, Right, Enter. Lasts at most the popup-menu limit, a send limit and 1 s. */
-RAVOT_FUNCTION(void, PressThirdIconMenuUpRight, (void));
+ * in the popup menu it opens; keys may be null when keyCount is 0. TRUE when the keys chose an entry: the menu
+ * showed, was there for the last key and went after it; FALSE when no menu came, or it went before the last key,
+ * or it was still there after them (it is then closed). A key that the user presses in the client as the menu
+ * opens may still choose or close it first, unseen. The answer is in EAX alone: a caller that declares the
+ * function void, ignoring it, calls it all the same. Lasts at most the popup-menu limit, a send limit and 1 s. */
+RAVOT_FUNCTION(BOOL, PickToolbarMenuEntry, (int iconNumber, const int* keys, int keyCount));
+/* The third icon's menu: Down five times, Enter; TRUE as for PickToolbarMenuEntry. Lasts at most the popup-menu
+ * limit, a send limit and 1 s. */
+RAVOT_FUNCTION(BOOL, PressThirdIconMenuDown5, (void));
+/* The third icon's menu: Down four times, Enter; TRUE as for PickToolbarMenuEntry. Lasts at most the popup-menu
+ * limit, a send limit and 1 s. */
+RAVOT_FUNCTION(BOOL, PressThirdIconMenuDown4, (void));
+/* The third icon's menu: Down twice, Enter; TRUE as for PickToolbarMenuEntry. Lasts at most the popup-menu limit,
+ * a send limit and 1 s. */
+RAVOT_FUNCTION(BOOL, PressThirdIconMenuDown2, (void));
+/* The third icon's menu: Up, Right, Enter; TRUE as for PickToolbarMenuEntry. Lasts at most the popup-menu limit, a
+ * send limit and 1 s. */
+RAVOT_FUNCTION(BOOL, PressThirdIconMenuUpRight, (void));
 /* The member's profile, "< No Profile >" when the client has none; size 0 only answers RAVOT_MAX_CLIENT_TEXT.
- * Lasts at most the popup-menu limit, 2 client-window limits, 8 send limits and 2 s. */
+ * Empty, and nothing more done, when the menu entry was not chosen or its window did not follow within 1 s. Lasts
+ * at most the popup-menu limit, 2 client-window limits, 9 send limits and 3 s. */
 RAVOT_FUNCTION(int, ReadMemberProfile, (const wchar_t* screenName, wchar_t* buffer, int size));
-/* Opens the client's mail preferences, sets three of their check boxes, saves and closes. Lasts at most the popup-
- * menu limit, 3 client-window limits, 8 send limits and 3.6 s. */
-RAVOT_FUNCTION(void, ApplyMailPreferences, (void));
+/* Opens the client's mail preferences, sets three of their check boxes, saves and closes; TRUE when it saved,
+ * FALSE (and nothing more done) when the menu entry was not chosen, its window did not follow within 1 s, or the
+ * client did not answer; declared void, as PickToolbarMenuEntry may be, it works all the same. Lasts at most the
+ * popup-menu limit, 3 client-window limits, 9 send limits and 4.6 s. */
+RAVOT_FUNCTION(BOOL, ApplyMailPreferences, (void));
 /* Waits until the open chat room is the named one, pressing OK on the client's message box. Lasts at most 2
  * client-window limits, 4 send limits and 1 s. */
 RAVOT_FUNCTION(void, AwaitRoomEntry, (const wchar_t* roomName));
 /* Asks the client's Parental Controls whether they can be set from this screen name. Lasts at most 2 client-window
- * limits, 5 send limits and 1.1 s. */
+ * limits, 16 send limits and 2.1 s. */
 RAVOT_FUNCTION(BOOL, CanSetParentalControls, (void));
 
 /* ---- Text effects: replacement and decorators ---- */
@@ -479,7 +494,7 @@ RAVOT_FUNCTION(int, ExtractTextBeforeColon, (const wchar_t* text, wchar_t* buffe
 RAVOT_FUNCTION(int, ExtractTextAfterTab, (const wchar_t* text, wchar_t* buffer, int size));
 /* The items of a LISTBOX of yours as "(a), (b), (c)"; empty when the first item is empty. */
 RAVOT_FUNCTION(int, JoinListBoxItems, (HWND listBox, wchar_t* buffer, int size));
-/* Says a multi-line text in the open chat room line by line, 0.7 s apart. Lasts at most 0.83 s a line and 2 send
+/* Says a multi-line text in the open chat room line by line, 0.7 s apart. Lasts at most 1.83 s a line and 13 send
  * limits a line. */
 RAVOT_FUNCTION(void, PostTextLines, (const wchar_t* text));
 
@@ -529,14 +544,14 @@ RAVOT_FUNCTION(void, StartMediaFile, (const wchar_t* path));
 /* Stops the media file StartMediaFile started. */
 RAVOT_FUNCTION(void, HaltMediaFile, (const wchar_t* path));
 
-/* ---- Slides of your own top-level windows, 300 twips a step ---- */
-/* Down until the top edge is below 7200 twips (5 inches). */
+/* ---- Slides of your own top-level windows, 300 twips a step, each a yield to your windows and a move ---- */
+/* Down until the top edge is below 7200 twips (5 inches). Lasts at most 0.02 s a step. */
 RAVOT_FUNCTION(void, SlideWindowDown, (HWND window));
-/* Up until the window is above the screen. */
+/* Up until the window is above the screen. Lasts at most 0.02 s a step. */
 RAVOT_FUNCTION(void, SlideWindowUp, (HWND window));
-/* Left until the window is beyond the screen's left edge. */
+/* Left until the window is beyond the screen's left edge. Lasts at most 0.02 s a step. */
 RAVOT_FUNCTION(void, SlideWindowLeft, (HWND window));
-/* Right until the window is beyond the screen's right edge. */
+/* Right until the window is beyond the screen's right edge. Lasts at most 0.02 s a step. */
 RAVOT_FUNCTION(void, SlideWindowRight, (HWND window));
 
 #ifdef __cplusplus

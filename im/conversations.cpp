@@ -14,7 +14,6 @@ constexpr wchar_t kPhrase[] = L"Instant Message";
 constexpr size_t kLatestPhraseStart = 2;
 constexpr int kReplyIcon = 9;
 
-
 }  // namespace
 
 HWND LocateImWindow() {
@@ -44,9 +43,11 @@ void SendImReply(const std::wstring& text) {
   HWND replyBox = FindNthChild(window, "RICHCNTL", 2);
   HWND send = FindNthChild(window, "_AOL_Icon", kReplyIcon);
   if (!replyBox || !send) return;
-  if (!TryWriteWindowText(replyBox, text)) return;
+  // The one yield comes first, before the reply box is read, not between the
+  // reply going in and its Send: the person may be writing a reply of their
+  // own there, which comes back after ours.
   YieldToWindows();
-  TryClickWindow(send);
+  SayThroughBox(replyBox, text, {}, send);
 }
 
 bool CheckScreenNameAlive(const std::wstring& screenName) {

@@ -16,8 +16,8 @@ namespace ravot {
 void SendInstantMessage(const std::wstring& screenName, const std::wstring& message);
 bool CheckScreenNameOnline(const std::wstring& screenName);
 
-void SwitchImsOn();                                   // "$IM_ON"
-void SwitchImsOff();                                  // "$IM_OFF"
+void SwitchImsOn();                                    // "$IM_ON"
+void SwitchImsOff();                                   // "$IM_OFF"
 void SwitchImsOnFor(const std::wstring& screenName);   // "$IM_ON, " + name
 void SwitchImsOffFor(const std::wstring& screenName);  // "$IM_OFF, " + name
 

@@ -46,7 +46,7 @@ void SendInstantMessage(const std::wstring& screenName, const std::wstring& mess
 
   // The window closes when the message went out; a new message box means refusal.
   HWND button = nullptr;
-  if (!WaitFor([&] {
+  if (!WaitForGone([&] {
         button = FindClientBoxButton(boxes.Find());
         return button || !IsWindow(im.window);
       }))
@@ -55,8 +55,7 @@ void SendInstantMessage(const std::wstring& screenName, const std::wstring& mess
   // The one posted press of a box's button (every other is sent): after a
   // refusal the operation waits for nothing and reports nothing, and the
   // window's close, posted too, reaches the client behind the press.
-  PostToClient(button, WM_KEYDOWN, VK_SPACE);
-  PostToClient(button, WM_KEYUP, VK_SPACE);
+  PostKeyPress(button, VK_SPACE);
   PostCloseWindow(im.window);
 }
 

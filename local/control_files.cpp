@@ -3,12 +3,12 @@
 // Windows-1252 text.
 #include <windows.h>
 
-#include "core/own_window_text.h"
 #include "core/wait.h"
 #include "core/text_convert.h"
 #include "local/file_io.h"
 #include "local/list_fields.h"
 #include "local/local.h"
+#include "own/own.h"
 
 namespace ravot {
 
@@ -76,14 +76,14 @@ void ReadFileIntoItems(const std::wstring& path, HWND control, const ItemMessage
 
 void WriteTextBoxToFile(HWND textBox, const std::wstring& path) {
   if (!IsControl(textBox)) return;
-  WriteWholeFile(path, ToWindows1252(OwnWindowText<wchar_t>(textBox)).append(kLineEnd));
+  WriteWholeFile(path, ToWindows1252(CaptionText<wchar_t>(textBox)).append(kLineEnd));
 }
 
 void ReadFileIntoTextBox(HWND textBox, const std::wstring& path) {
   if (!IsControl(textBox)) return;
   // A file that cannot be opened or read reads as an empty text: the box is emptied.
   const std::wstring text = FromWindows1252(ReadWholeFile(path).value_or(std::string()));
-  SetWindowTextW(textBox, text.c_str());
+  SetOwnWindowText(textBox, text);
 }
 
 void ReadFileIntoListBox(const std::wstring& path, HWND listBox) { ReadFileIntoItems(path, listBox, kListBoxItems); }
@@ -94,9 +94,7 @@ void ReadFileIntoComboBox(const std::wstring& path, HWND comboBox) {
 
 void WriteListBoxToFile(const std::wstring& path, HWND listBox) { WriteItemsToFile(path, listBox, kListBoxItems); }
 
-void WriteComboBoxToFile(const std::wstring& path, HWND comboBox) {
-  WriteItemsToFile(path, comboBox, kComboBoxItems);
-}
+void WriteComboBoxToFile(const std::wstring& path, HWND comboBox) { WriteItemsToFile(path, comboBox, kComboBoxItems); }
 
 void WriteListBoxPairToFile(const std::wstring& path, HWND firstListBox, HWND secondListBox) {
   if (!IsControl(firstListBox) || !IsControl(secondListBox)) return;

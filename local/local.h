@@ -25,12 +25,11 @@ bool TestFilePresent(const std::wstring& path);
 // File attribute bits: 1 read-only, 2 hidden, 4 system, 16 folder, 32 archive.
 // Each operation acts only on a present file named without wildcards: so once a
 // file is hidden, none of them acts on it any more.
-inline constexpr std::uint16_t kFileReadOnly = 1, kFileHidden = 2, kFileSystem = 4, kFileFolder = 16,
-                               kFileArchive = 32;
+inline constexpr std::uint16_t kFileReadOnly = 1, kFileHidden = 2, kFileSystem = 4, kFileFolder = 16, kFileArchive = 32;
 std::uint16_t QueryFileAttributes(const std::wstring& path);  // 0 when not present
-void MarkFileHidden(const std::wstring& path);       // attributes become exactly hidden
-void ResetFileAttributes(const std::wstring& path);  // attributes become none
-void MarkFileReadOnly(const std::wstring& path);     // attributes become exactly read-only
+void MarkFileHidden(const std::wstring& path);                // attributes become exactly hidden
+void ResetFileAttributes(const std::wstring& path);           // attributes become none
+void MarkFileReadOnly(const std::wstring& path);              // attributes become exactly read-only
 
 // Text box files: the whole text, then CR LF; read back whole, line breaks included.
 void WriteTextBoxToFile(HWND textBox, const std::wstring& path);

@@ -33,8 +33,8 @@ void StoreProfileValue(const std::wstring& section, const std::wstring& key, con
 std::wstring FetchProfileValue(const std::wstring& section, const std::wstring& key, const std::wstring& fileName) {
   std::string buffer(kProfileValueBuffer, '\0');
   const DWORD copied =
-      GetPrivateProfileStringA(ToWindows1252(section).c_str(), ToWindows1252(LowerCase(key)).c_str(), "",
-                               buffer.data(), kProfileValueBuffer, ToWindows1252(fileName).c_str());
+      GetPrivateProfileStringA(ToWindows1252(section).c_str(), ToWindows1252(LowerCase(key)).c_str(), "", buffer.data(),
+                               kProfileValueBuffer, ToWindows1252(fileName).c_str());
   buffer.resize(copied < kProfileValueBuffer ? copied : kProfileValueBuffer - 1);
   return FromWindows1252(buffer);
 }

@@ -1,40 +1,44 @@
-// Slides of the program's own windows, run on real windows in twips.
+// Slides of the caller's own windows: the slide loop run on real windows in
+// twips, each step a move through own/.
+#include "core/twips.h"
 #include "core/wait.h"
 #include "local/local.h"
 #include "local/slide_loop.h"
-#include "core/twips.h"
+#include "own/own.h"
 
 namespace ravot {
 
 namespace {
 
-// A top-level window as the slide loop sees it.
+// A top-level window as the slide loop sees it. The screen's scale and width
+// are read once, when the slide begins: a step costs its move and its yield.
 class SlidingWindow {
  public:
-  explicit SlidingWindow(HWND window) : window_(window) {}
+  explicit SlidingWindow(HWND window)
+      : window_(window), scale_(PixelScale::OfScreen()), screenWidth_(scale_.ToTwipsX(GetSystemMetrics(SM_CXSCREEN))) {}
 
   void YieldToEvents() { YieldToWindows(); }
 
-  Twips Place() const {
-    return WindowPlaceTwips(window_);
-  }
+  Twips Place() const { return scale_.WindowPlace(window_); }
 
-  double ScreenWidthTwips() const { return ravot::ScreenWidthTwips(); }
+  double ScreenWidthTwips() const { return screenWidth_; }
 
   bool MoveAlong(SlideDirection direction, double position) {
     RECT rect{};
     if (!GetWindowRect(window_, &rect)) return false;
     int x = rect.left, y = rect.top;
     if (direction == SlideDirection::Down || direction == SlideDirection::Up) {
-      y = ToPixelsY(position);
+      y = scale_.ToPixelsY(position);
     } else {
-      x = ToPixelsX(position);
+      x = scale_.ToPixelsX(position);
     }
-    return SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
+    return MoveOwnWindow(window_, x, y);
   }
 
  private:
   HWND window_;
+  PixelScale scale_;
+  double screenWidth_;
 };
 
 void Slide(HWND window, SlideDirection direction) {

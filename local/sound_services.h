@@ -11,7 +11,7 @@
 namespace ravot {
 
 struct SoundServices {
-  BOOL(WINAPI* playSound)(LPCSTR path, UINT flags);                              // sndPlaySoundA
+  BOOL(WINAPI* playSound)(LPCSTR path, UINT flags);                                               // sndPlaySoundA
   MCIERROR(WINAPI* sendCommand)(LPCSTR command, LPSTR answer, UINT answerLength, HWND callback);  // mciSendStringA
 };
 

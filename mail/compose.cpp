@@ -56,7 +56,7 @@ HWND SendMailFromNewWindow(const std::wstring& recipients, const std::wstring& s
   // The user may have a Write Mail window open, half written: only the one
   // this click opens is written in.
   const OpenedWindow writeMail(ClientChildrenCaptioned(kWriteMailCaption));
-  if (!PostToClient(icon, WM_LBUTTONDOWN) || !PostToClient(icon, WM_LBUTTONUP)) return nullptr;
+  if (!PostClickWindow(icon)) return nullptr;
   YieldToWindows();
   const ComposeWindow w = WaitForReadyComposer([&] { return writeMail.Find(); });
   if (!w.window) return nullptr;

@@ -15,14 +15,17 @@
 // nothing more.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "client/client.h"
 #include "mail/mail_items.h"
 #include "mail/mail_list.h"
 #include "mail/persons_place.h"
+#include "own/own.h"
 #include "text/lower_case.h"
 
 namespace ravot::mail_list {
@@ -48,7 +51,7 @@ class ProgressCaption {
  public:
   ProgressCaption(HWND window, bool show, ProgressWords words) : window_(show ? window : nullptr), words_(words) {}
   ~ProgressCaption() {
-    if (remembered_) SetWindowTextW(window_, saved_.c_str());
+    if (remembered_) SetOwnWindowText(window_, saved_);
   }
   ProgressCaption(const ProgressCaption&) = delete;
   ProgressCaption& operator=(const ProgressCaption&) = delete;
@@ -57,11 +60,11 @@ class ProgressCaption {
     if (!window_) return;
     const double now = MonotonicSeconds();
     if (remembered_ && now - shownAt_ < limits::kProgressCaptionSeconds) return;
-    if (!remembered_) saved_ = OwnWindowText<wchar_t>(window_);
+    if (!remembered_) saved_ = CaptionText<wchar_t>(window_);
     remembered_ = true;
     shownAt_ = now;
     const std::wstring caption = words_.before + std::to_wstring(i) + words_.between + std::to_wstring(j);
-    SetWindowTextW(window_, caption.c_str());
+    SetOwnWindowText(window_, caption);
   }
 
  private:
@@ -94,6 +97,35 @@ std::optional<Items> ReadList(HWND tree, ProgressCaption& progress) {
 
 enum class Press { Deleted, ChangedBeforePress, ListChanged, NoAnswer };
 
+// What the look before a press or after it found, on the reading thread:
+// Same, the list as it should be; `selected` (before a press), the selection.
+enum class Look { Same, Changed, NoAnswer };
+struct Found {
+  Look look = Look::NoAnswer;
+  int selected = -1;
+};
+
+// Each look is a run of messages that the thread beside ours sends in one
+// hand-over (client.h, ReadListItemBeside), the next asked only when the
+// answers so far are as they should be. It has copies of what it compares:
+// it may outlast our wait for it. Nothing when the client did not answer.
+template <class Work>
+Found LookAt(HWND tree, Work work) {
+  const auto found = std::make_shared<Found>();
+  if (!SendToClientBeside(tree, [found, work](beside::Sends& sends) { *found = work(sends); })) return {};
+  return *found;
+}
+
+// Whether the count is `size` and the mail at `index` reads `mail`.
+Look CountAndMail(beside::Sends& sends, int size, int index, const std::wstring& mail) {
+  const auto count = sends.Send(LB_GETCOUNT);
+  if (!count) return Look::NoAnswer;
+  if (*count != size) return Look::Changed;
+  const auto now = ReadListItemBeside(sends, index);
+  if (!now) return Look::NoAnswer;
+  return *now == mail ? Look::Same : Look::Changed;
+}
+
 // Selects the mail at `at` and sees that it is still items[at] in a list as
 // long as `items` and that the selection is there, then presses the delete
 // icon. The look comes after the selection: the list box's selection stays
@@ -112,35 +144,44 @@ Press SelectAndPress(const MailList& list, const Items& items, int at, int look,
   if (!place.Noted() && !place.Note(list.tree, &items)) return Press::NoAnswer;
   if (!SendToClient(list.tree, LB_SETCURSEL, static_cast<WPARAM>(at))) return Press::NoAnswer;
   YieldToWindows();
-  const auto before = SendToClient(list.tree, LB_GETCOUNT);
-  if (!before) return Press::NoAnswer;
-  if (*before != size) return Press::ChangedBeforePress;
-  const auto mail = TryReadListItemTextAt(list.tree, at);
-  if (!mail) return Press::NoAnswer;
-  if (*mail != items[at]) return Press::ChangedBeforePress;
-  // The selection last, one message before the press.
-  const auto selected = ReadListSelection(list.tree);
-  if (!selected) return Press::NoAnswer;
-  if (*selected != at) {
-    if (*selected >= 0 && !place.Chose(list.tree, *selected, items)) return Press::NoAnswer;
+  // The count, the mail, and the selection last, one message before the press.
+  const Found before = LookAt(list.tree, [size, at, mail = items[at]](beside::Sends& sends) {
+    Found found{CountAndMail(sends, size, at, mail)};
+    if (found.look != Look::Same) return found;
+    const auto selected = sends.Send(LB_GETCURSEL);
+    if (!selected) return Found{};
+    found.selected = *selected < 0 ? -1 : static_cast<int>(*selected);
+    return found;
+  });
+  if (before.look == Look::NoAnswer) return Press::NoAnswer;
+  if (before.look == Look::Changed) return Press::ChangedBeforePress;
+  if (before.selected != at) {
+    if (before.selected >= 0 && !place.Chose(list.tree, before.selected, items)) return Press::NoAnswer;
     return Press::ChangedBeforePress;
   }
   if (!TryClickWindow(list.deleteIcon)) return Press::NoAnswer;
   YieldToWindows();
-  const auto count = SendToClient(list.tree, LB_GETCOUNT);
-  if (!count) return Press::NoAnswer;
-  if (*count != size - 1) return Press::ListChanged;
-  int looked[3];
-  int looks = 0;
+  // The mails to look at, where they should be now.
+  std::vector<std::pair<int, std::wstring>> looks;
   for (int index : {at - 1, at + 1, look}) {
     if (index < 0 || index >= size || index == at) continue;
-    if (std::find(looked, looked + looks, index) != looked + looks) continue;
-    looked[looks++] = index;
-    const auto now = TryReadListItemTextAt(list.tree, index > at ? index - 1 : index);
-    if (!now) return Press::NoAnswer;
-    if (*now != items[index]) return Press::ListChanged;
+    const int now = index > at ? index - 1 : index;
+    if (std::none_of(looks.begin(), looks.end(), [now](const auto& l) { return l.first == now; }))
+      looks.emplace_back(now, items[index]);
   }
-  return Press::Deleted;
+  const Found after = LookAt(list.tree, [size, looks = std::move(looks)](beside::Sends& sends) {
+    const auto count = sends.Send(LB_GETCOUNT);
+    if (!count) return Found{};
+    if (*count != size - 1) return Found{Look::Changed};
+    for (const auto& [index, mail] : looks) {
+      const auto now = ReadListItemBeside(sends, index);
+      if (!now) return Found{};
+      if (*now != mail) return Found{Look::Changed};
+    }
+    return Found{Look::Same};
+  });
+  if (after.look == Look::NoAnswer) return Press::NoAnswer;
+  return after.look == Look::Same ? Press::Deleted : Press::ListChanged;
 }
 
 // How many mails of the list read exactly so.
@@ -164,10 +205,8 @@ Round DeletePicks(const MailList& list, const Picks& picks, Items& items, Person
     progress.Show(repeats - static_cast<int>(above - picks.begin()), at);
     const int look = k + 1 < picks.size() ? picks[k + 1].index - done : -1;
     switch (SelectAndPress(list, items, at, look, place)) {
-      case Press::NoAnswer:
-        return Round::Stop;
-      case Press::ChangedBeforePress:
-        return Round::ChangedBeforePress;
+      case Press::NoAnswer: return Round::Stop;
+      case Press::ChangedBeforePress: return Round::ChangedBeforePress;
       case Press::ListChanged: {
         auto fresh = ReadList(list.tree, progress);
         if (!fresh) return Round::Stop;

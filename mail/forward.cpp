@@ -6,7 +6,7 @@ namespace ravot {
 
 namespace {
 
-constexpr int kForwardIcon = 7;      // of a read window
+constexpr int kForwardIcon = 7;       // of a read window
 constexpr int kSendForwardIcon = 12;  // of the compose window that forwarding opens
 // The client puts a prefix of this many characters before a forwarded subject.
 constexpr size_t kSubjectPrefixLength = 5;

@@ -46,7 +46,7 @@ namespace ravot {
 // Senders are compared in small letters, subjects and the duplicates' senders
 // exactly; a subject is compared without its NULs.
 
-HWND LocateMailbox();  // 0 when none is open
+HWND LocateMailbox();     // 0 when none is open
 int CountFirstTabMail();  // the page's count as the client answers it; 0 without the page
 int CountSecondTabMail();
 int CountThirdTabMail();

@@ -3,9 +3,9 @@
 
 #include "client/client.h"
 #include "client/list_place.h"
-#include "core/own_window_send.h"
 #include "mail/mail_items.h"
 #include "mail/persons_place.h"
+#include "own/own.h"
 
 namespace ravot::mail_list {
 
@@ -57,16 +57,12 @@ void Open(HWND tree, int index) {
     case Selection::NoAnswer:
     case Selection::Elsewhere:  // the selection is someone else's now, and stays
       return;
-    case Selection::OnAnother:
-      PutBackListPlace(tree, *place);
-      return;
-    case Selection::Meant:
-      break;
+    case Selection::OnAnother: PutBackListPlace(tree, *place); return;
+    case Selection::Meant: break;
   }
   // Posted: the client opens the mail after we have gone on, and puts the
   // person's place back after that (client/list_place.h).
-  if (!PostToClient(tree, WM_KEYDOWN, VK_RETURN)) return;
-  PostToClient(tree, WM_KEYUP, VK_RETURN);
+  if (!PostKeyPress(tree, VK_RETURN)) return;
   PostListPlace(tree, *place);
 }
 
@@ -92,13 +88,9 @@ void DeleteOne(const MailList& list, int index) {
   if (!meant || !place.Note(list.tree, nullptr)) return;
   switch (SelectMeant(list.tree, index, *meant)) {
     case Selection::NoAnswer:
-    case Selection::Elsewhere:
-      return;
-    case Selection::OnAnother:
-      place.PutBack(list.tree);
-      return;
-    case Selection::Meant:
-      break;
+    case Selection::Elsewhere: return;
+    case Selection::OnAnother: place.PutBack(list.tree); return;
+    case Selection::Meant: break;
   }
   if (!TryClickWindow(list.deleteIcon)) return;
   // A press that deleted nothing (the client may be asking whether to) leaves

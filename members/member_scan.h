@@ -15,9 +15,10 @@ namespace ravot {
 
 struct MemberServices {
   HANDLE(WINAPI* openProcess)(DWORD access, BOOL inherit, DWORD processId);  // OpenProcess
-  BOOL(WINAPI* readMemory)(HANDLE process, LPCVOID address, LPVOID buffer, SIZE_T size,
-                           SIZE_T* copied);  // ReadProcessMemory
-  std::wstring (*ownScreenName)();           // ReadUserScreenName
+  BOOL(WINAPI* readMemory)
+  (HANDLE process, LPCVOID address, LPVOID buffer, SIZE_T size,
+   SIZE_T* copied);                 // ReadProcessMemory
+  std::wstring (*ownScreenName)();  // ReadUserScreenName
 };
 
 const MemberServices& SystemMemberServices();
@@ -41,9 +42,22 @@ using MemberVisitor = std::function<ScanStep(int index, const std::wstring& name
 // when the client's process cannot be opened for reading, it visits nothing.
 // The count is taken once, and taken as limits::MostListItems() at most; the
 // scan ends at the first message the client does not answer, and at the first
-// entry the list answers it lacks (a count that lied, a list that shrank). The process is opened for reading only and closed on every way
-// out.
+// entry the list answers it lacks (a count that lied, a list that shrank). The process is opened for reading only and
+// closed on every way out.
 void ScanRoomMembers(const MemberServices& services, const MemberVisitor& visit);
+
+// The scan for a visitor that takes every entry (the listings): the same
+// messages to the client in the same order, and the same names, but the
+// entries' records read in blocks. The item data of up to kScanBlockEntries
+// entries is asked first; then their item records are read in one read when
+// they lie within kScanBlockBytes of one another, and so are their name
+// records (under Wine a read of the client's memory costs about what a message
+// does, and one of 64 KB what two of 16 bytes do). Records that lie further
+// apart, or whose block cannot be read whole, are read each on its own.
+using EveryMemberVisitor = std::function<void(int index, const std::wstring& name)>;
+void ScanEveryRoomMember(const MemberServices& services, const EveryMemberVisitor& visit);
+inline constexpr int kScanBlockEntries = 32;
+inline constexpr std::size_t kScanBlockBytes = 64 * 1024;
 
 // Whether an entry's name is the own screen name, compared exactly. An own
 // name that is not known (no welcome window: empty) matches no entry, an

@@ -32,10 +32,12 @@ bool ClickUntilChecked(HWND box) {
   for (int clicks = 0;; ++clicks) {
     const double settle = clicks == 0 ? 0 : std::min(limits::kCheckBoxSettleSeconds, deadline.Left());
     std::optional<LRESULT> state;
-    WaitFor([&] {
-      state = SendToClient(box, BM_GETCHECK);
-      return !state || *state != 0;
-    }, settle);
+    WaitFor(
+        [&] {
+          state = SendToClient(box, BM_GETCHECK);
+          return !state || *state != 0;
+        },
+        settle);
     if (!state) return false;
     if (*state != 0) return true;
     if (clicks == limits::kCheckBoxClicks || deadline.Over()) return false;

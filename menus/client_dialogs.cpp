@@ -14,24 +14,24 @@ constexpr wchar_t kParentalKeyword[] = L"aol://4344:1580.prntcon.12263709.564517
 constexpr double kParentalSettleSeconds = 0.3;
 constexpr double kParentalClickSeconds = 0.8;
 
-
 struct ClientBox {
   HWND box = nullptr, ok = nullptr;
 };
 
-ClientBox FindClientBox() {
-  HWND box = LocateClientMessageBox();
+// The first of the client's message boxes that was not showing when noted.
+ClientBox FindNewClientBox(const OpenedWindow& boxes) {
+  HWND box = boxes.Find();
   return {box, FindClientBoxButton(box, L"OK")};
 }
 
 // Presses OK twice a pass until neither the box nor its button is left; a box
 // without one is looked at until it goes. A press the client does not answer
-// (while the button is still there) ends it.
-void DismissClientBox(ClientBox found) {
+// (while the button is still there) ends it. Only boxes that were not there
+// when the wait began are pressed, in this pass or in any later one.
+void DismissClientBox(ClientBox found, const OpenedWindow& boxes) {
   WaitFor([&] {
-    if (found.ok && !(TryPressSpaceKey(found.ok) && TryPressSpaceKey(found.ok)) && IsWindow(found.ok))
-      return true;
-    found = FindClientBox();
+    if (found.ok && !(TryPressSpaceKey(found.ok) && TryPressSpaceKey(found.ok)) && IsWindow(found.ok)) return true;
+    found = FindNewClientBox(boxes);
     return !found.box && !found.ok;
   });
 }
@@ -40,15 +40,19 @@ void DismissClientBox(ClientBox found) {
 
 void AwaitRoomEntry(const std::wstring& roomName) {
   const std::wstring wanted = NameForComparison(roomName);
+  // The box that the room keyword brings is the server's answer, which comes
+  // after the keyword has been typed and this wait has begun; a box that shows
+  // already is the person's (or an earlier operation's) and is left to them.
+  const OpenedWindow boxes(ClientMessageBoxes());
   ClientBox found;
   if (!WaitFor([&] {
         const bool entered = NameForComparison(ReadWindowCaption(LocateChatRoom())) == wanted;
-        found = FindClientBox();
+        found = FindNewClientBox(boxes);
         return (found.box && found.ok) || entered;
       }))
     return;
   YieldToWindows();
-  if (found.box) DismissClientBox(found);
+  if (found.box) DismissClientBox(found, boxes);
   YieldToWindows();
 }
 
@@ -75,7 +79,7 @@ bool CanSetParentalControls() {
   bool posted = true;
   const bool answered = RepeatPasses([&] {
     HWND icon = FindChild(window, "_AOL_Icon");
-    posted = PostToClient(icon, WM_LBUTTONDOWN) && PostToClient(icon, WM_LBUTTONUP);
+    posted = PostClickWindow(icon);
     if (!posted) return true;
     WaitSeconds(kParentalClickSeconds);
     modal = modals.Find();

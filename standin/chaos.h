@@ -25,9 +25,9 @@ namespace standin::chaos {
 
 // The people of the world: members of its rooms, senders of its mail. The own
 // screen name is the stand-in's, "Guest Zop".
-inline constexpr const char* kScreenNames[] = {"Pal One", "Pal Two",   "Zop Fan", "Mary Ann",   "sk8 rat",
-                                               "Bo",      "Tab  Guy",  "Jo Jo",   "Quiet One",  "Late Comer",
-                                               "PAL ONE", "Very Long Screen Name Indeed"};
+inline constexpr const char* kScreenNames[] = {"Pal One",   "Pal Two",    "Zop Fan",  "Mary Ann",
+                                               "sk8 rat",   "Bo",         "Tab  Guy", "Jo Jo",
+                                               "Quiet One", "Late Comer", "PAL ONE",  "Very Long Screen Name Indeed"};
 inline constexpr const char* kRooms[] = {"Lobby", "Den"};
 
 // A list never holds more than this while the client keeps the world, and a

@@ -8,14 +8,14 @@
 
 #include "core/clock.h"
 
-#include "core/own_window_text.h"
+#include "own/caption_text.h"
 #include "standin/commands.h"
 #include "standin/modules.h"
 #include "standin/message_boxes.h"
 #include "standin/protocol.h"
 #include "standin/registry.h"
 #include "standin/state.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -97,6 +97,7 @@ void InstallControlCommands() {
   AddCommand("reset", [](const Words&) {
     CloseAllChildren();
     CloseClientBoxes();
+    SetWindowTextA(Client().keywordBox, "");  // nothing typed there from before
     Client().screenName = kDefaultScreenName;
     RunResetSteps();
     ClearRecord();
@@ -130,10 +131,24 @@ void InstallControlCommands() {
     return out;
   });
   AddCommand("window", [](const Words& args) { return HandleText(WindowByTag(Arg(args, 0))); });
-  AddCommand("text", [](const Words& args) { return Hex(ravot::OwnWindowText<char>(TaggedWindow(Arg(args, 0)))); });
+  AddCommand("text", [](const Words& args) { return Hex(ravot::CaptionText<char>(TaggedWindow(Arg(args, 0)))); });
   AddCommand("settext", [](const Words& args) {
     SetWindowTextA(TaggedWindow(Arg(args, 0)), Unhex(Arg(args, 1)).c_str());
     return std::string("ok");
+  });
+  // A box's text with its selection, as a person left them ("typed TAG":
+  // the text in hexadecimal, the selection's start and end).
+  AddCommand("settyped", [](const Words& args) {
+    HWND box = TaggedWindow(Arg(args, 0));
+    SetWindowTextA(box, Unhex(Arg(args, 1)).c_str());
+    SendMessageA(box, EM_SETSEL, static_cast<WPARAM>(NumberArg(args, 2)), NumberArg(args, 3));
+    return std::string("ok");
+  });
+  AddCommand("typed", [](const Words& args) {
+    HWND box = TaggedWindow(Arg(args, 0));
+    DWORD start = 0, end = 0;
+    SendMessageA(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return Hex(ravot::CaptionText<char>(box)) + "\t" + std::to_string(start) + "\t" + std::to_string(end);
   });
   AddCommand("additem", [](const Words& args) {
     const std::string item = Unhex(Arg(args, 1));
@@ -153,9 +168,8 @@ void InstallControlCommands() {
     SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(NumberArg(args, 2)), 0);
     return std::string("ok");
   });
-  AddCommand("visible", [](const Words& args) {
-    return std::string(IsWindowVisible(TaggedWindow(Arg(args, 0))) ? "1" : "0");
-  });
+  AddCommand("visible",
+             [](const Words& args) { return std::string(IsWindowVisible(TaggedWindow(Arg(args, 0))) ? "1" : "0"); });
   AddCommand("openlater", [](const Words& args) {
     g_later = {Arg(args, 1), Utf8To1252(Arg(args, 2)), Arg(args, 3)};
     SetTimer(nullptr, 0, static_cast<UINT>(NumberArg(args, 0)), OpenLater);

@@ -13,19 +13,23 @@
 //   imsays TAG TEXT                the other party says TEXT
 //   imreplies                      the replies sent: the other party and the
 //                                  text (hexadecimal), a line each
+// Options:
+//   reply-delay MS                 the ninth icon sends the reply MS after its
+//                                  click (from a timer), not as the client
+//                                  gets to the click
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
-#include "core/own_window_text.h"
+#include "own/caption_text.h"
 #include "standin/children.h"
 #include "standin/commands.h"
 #include "standin/modules.h"
 #include "standin/protocol.h"
 #include "standin/registry.h"
 #include "standin/state.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -42,7 +46,10 @@ struct Reply {
 struct ConversationState {
   std::vector<Reply> replies;
   int opened = 0;
+  int replyDelayMs = 0;
 };
+
+constexpr UINT_PTR kReplyTimer = 1;
 
 ConversationState& Conversations() {
   static ConversationState state;
@@ -53,21 +60,35 @@ HWND View(HWND window) { return FindWindowExA(window, nullptr, "RICHCNTL", nullp
 
 void Say(HWND window, const std::string& speaker, const std::string& text) {
   HWND view = View(window);
-  const std::string said = ravot::OwnWindowText<char>(view) + speaker + ":\t " + text + "\r";
+  const std::string said = ravot::CaptionText<char>(view) + speaker + ":\t " + text + "\r";
   SetWindowTextA(view, said.c_str());
 }
 
-void IconClicked(HWND window, int number) {
-  if (number != kReplyIcon) return;
+// Sends what the reply box holds into the conversation and empties the box.
+void SendReply(HWND window) {
   HWND reply = FindWindowExA(window, View(window), "RICHCNTL", nullptr);
   if (!reply) return;
-  const std::string text = ravot::OwnWindowText<char>(reply);
+  const std::string text = ravot::CaptionText<char>(reply);
   Conversations().replies.push_back({InfoOf(window)->name, text});
   Say(window, Client().screenName, text);
   SetWindowTextA(reply, "");
 }
 
-const ChildKind kConversation{.iconClicked = IconClicked};
+void IconClicked(HWND window, int number) {
+  if (number != kReplyIcon) return;
+  if (const int delay = Conversations().replyDelayMs)
+    SetTimer(window, kReplyTimer, static_cast<UINT>(delay), nullptr);
+  else
+    SendReply(window);
+}
+
+void ReplyTimer(HWND window, UINT_PTR id) {
+  if (id != kReplyTimer) return;
+  KillTimer(window, id);
+  SendReply(window);
+}
+
+const ChildKind kConversation{.iconClicked = IconClicked, .timer = ReplyTimer};
 
 std::string OpenConversation(const Words& args) {
   const std::string name = Utf8To1252(Arg(args, 0));
@@ -100,6 +121,7 @@ void InstallConversations() {
     for (const auto& r : Conversations().replies) out += Hex(r.to) + "\t" + Hex(r.text) + "\n";
     return out;
   });
+  AddOption("reply-delay", [](const std::string& v) { Conversations().replyDelayMs = NumberArg({v}, 0); });
   AddResetStep([] { Conversations() = ConversationState{}; });
 }
 

@@ -14,8 +14,8 @@ void DialogTemplate::Item(DWORD style, short x, short y, short cx, short cy, WOR
   if (words_.size() % 2) words_.push_back(0);
   Dword(style);
   Dword(0);
-  words_.insert(words_.end(), {static_cast<WORD>(x), static_cast<WORD>(y), static_cast<WORD>(cx),
-                               static_cast<WORD>(cy), id, 0xFFFF, systemClass});
+  words_.insert(words_.end(), {static_cast<WORD>(x), static_cast<WORD>(y), static_cast<WORD>(cx), static_cast<WORD>(cy),
+                               id, 0xFFFF, systemClass});
   Text(text);
   words_.push_back(0);  // no creation data
 }

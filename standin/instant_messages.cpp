@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/own_window_text.h"
+#include "own/caption_text.h"
 #include "standin/children.h"
 #include "standin/commands.h"
 #include "standin/modules.h"
@@ -19,7 +19,7 @@
 #include "standin/registry.h"
 #include "standin/slow_building.h"
 #include "standin/state.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -67,7 +67,6 @@ void ApplySwitch(const std::string& to) {
   if (name.rfind("$im_off", 0) == 0) Ims().imsReceived = false;
 }
 
-
 void LayOut(HWND window) {
   RECT r;
   GetClientRect(window, &r);
@@ -98,7 +97,7 @@ void Send(HWND window, const std::string& to) {
     ShowClientBoxSoon("Your instant message to " + to + " could not be sent.", MB_ICONEXCLAMATION);
     return;
   }
-  Ims().sent.push_back({to, ravot::OwnWindowText<char>(FindWindowExA(window, nullptr, "RICHCNTL", nullptr))});
+  Ims().sent.push_back({to, ravot::CaptionText<char>(FindWindowExA(window, nullptr, "RICHCNTL", nullptr))});
   ApplySwitch(to);
   PostMessageA(window, kCloseSelf, 0, 0);
 }
@@ -135,8 +134,8 @@ HWND OpenSendWindow(const std::string& to) {
                                     10, window);
                     },
                     [&] {
-                      CreateTracked(tag + "/message", "RICHCNTL", "",
-                                    WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, 0, 0, 10, 10, window);
+                      CreateTracked(tag + "/message", "RICHCNTL", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE,
+                                    0, 0, 10, 10, window);
                     },
                     [&] {
                       if (delay > 0)

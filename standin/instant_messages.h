@@ -14,7 +14,6 @@
 
 namespace standin {
 
-
 inline constexpr int kInstantMessageIcons = 11;
 inline constexpr int kSendIcon = 9;
 inline constexpr int kAvailableIcon = 10;

@@ -50,7 +50,7 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "core/own_window_text.h"
+#include "own/caption_text.h"
 #include "standin/children.h"
 #include "standin/commands.h"
 #include "standin/message_boxes.h"
@@ -58,7 +58,7 @@
 #include "standin/protocol.h"
 #include "standin/registry.h"
 #include "standin/state.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -94,7 +94,7 @@ struct WritingState {
   Behaviour behaviour;
   std::vector<Mail> sent;
   std::map<HWND, Compose> composers;
-  std::map<std::string, double> builtAt;  // by tag; kept after the window has gone
+  std::map<std::string, double> builtAt;            // by tag; kept after the window has gone
   std::deque<std::pair<bool, std::string>> toOpen;  // compose windows to open later: forward?, read subject
   int writes = 0, reads = 0, forwards = 0, errors = 0;
 };
@@ -125,7 +125,7 @@ std::string Trimmed(const std::string& text) {
 std::string TextOf(HWND window, const char* className, int n) {
   HWND child = FindWindowExA(window, nullptr, className, nullptr);
   for (int i = 1; child && i < n; ++i) child = FindWindowExA(window, child, className, nullptr);
-  return ravot::OwnWindowText<char>(child);
+  return ravot::CaptionText<char>(child);
 }
 
 // ---- The Error window ----------------------------------------------------------
@@ -171,7 +171,9 @@ bool BuildNext(HWND window, Compose& c) {
       CreateTracked(tag + "/cc", "_AOL_Edit", c.forward ? "" : Writing().behaviour.writeCc.c_str(),
                     kChildStyle | WS_BORDER, 4, y, 400, 22, window);
       break;
-    case 3: CreateTracked(tag + "/subject", "_AOL_Edit", c.subject.c_str(), kChildStyle | WS_BORDER, 4, y, 400, 22, window); break;
+    case 3:
+      CreateTracked(tag + "/subject", "_AOL_Edit", c.subject.c_str(), kChildStyle | WS_BORDER, 4, y, 400, 22, window);
+      break;
     case 4:
       CreateTracked(tag + "/body", "RICHCNTL", "", kChildStyle | WS_BORDER | ES_MULTILINE | WS_VSCROLL, 4, y, 400, 100,
                     window);
@@ -288,13 +290,12 @@ void ComposeIconClicked(HWND window, int number) {
 void AskBeforeClosing(HWND window, Compose& c) {
   if (c.asking) return;
   c.asking = true;
-  AskClientSoon("Do you want to save this mail before you close it?", MB_YESNO | MB_ICONQUESTION,
-                [window](int answer) {
-                  Compose* asked = ComposeOf(window);
-                  if (!asked) return;
-                  asked->asking = false;
-                  if (answer == IDYES || answer == IDNO) CloseChild(window);
-                });
+  AskClientSoon("Do you want to save this mail before you close it?", MB_YESNO | MB_ICONQUESTION, [window](int answer) {
+    Compose* asked = ComposeOf(window);
+    if (!asked) return;
+    asked->asking = false;
+    if (answer == IDYES || answer == IDNO) CloseChild(window);
+  });
 }
 
 bool ComposeMessage(HWND window, UINT message, WPARAM, LPARAM, LRESULT* result) {
@@ -370,7 +371,8 @@ void InstallMailWriting() {
     return HandleText(OpenReadWindow(Utf8To1252(Arg(args, 0)), Utf8To1252(Arg(args, 1))));
   });
   AddCommand("writemail", [](const Words&) { return HandleText(OpenComposer(false, {})); });
-  AddCommand("forwardwindow", [](const Words& args) { return HandleText(OpenComposer(true, Utf8To1252(Arg(args, 0)))); });
+  AddCommand("forwardwindow",
+             [](const Words& args) { return HandleText(OpenComposer(true, Utf8To1252(Arg(args, 0)))); });
   AddCommand("errorwindow", [](const Words& args) { return HandleText(OpenErrorWindow(Unhex(Arg(args, 0)))); });
   AddCommand("shapedchild", [](const Words& args) { return HandleText(OpenShapedChild(args)); });
   AddCommand("mails", [](const Words&) { return SentMails(); });

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "standin/commands.h"
@@ -12,7 +13,7 @@
 #include "standin/profiles.h"
 #include "standin/registry.h"
 #include "standin/state.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -107,6 +108,38 @@ HMENU TenthIconMenu() {
                      {kTenthZ, "&Invite to Chat"}});
 }
 
+// A key of the person's that the client's menu takes its time over
+// ("holdmenukey"): when the menu's loop takes it from the input, before it
+// acts on it, the client is busy for a while, and says so (kMenuKeyHeldEvent).
+struct HeldKey {
+  WORD key = 0;
+  DWORD ms = 0;
+};
+HeldKey g_heldKey;
+HHOOK g_menuFilter = nullptr;
+HANDLE g_keyHeld = nullptr;
+
+// The menu's loop shows this hook each message it takes, before it acts on it.
+// A key that came as input carries its scan code; those posted to the menu
+// from outside carry none.
+LRESULT CALLBACK MenuFilter(int code, WPARAM wp, LPARAM lp) {
+  const auto* msg = reinterpret_cast<const MSG*>(lp);
+  if (code == MSGF_MENU && g_heldKey.key && msg->message == WM_KEYDOWN && msg->wParam == g_heldKey.key &&
+      msg->lParam != 0) {
+    const DWORD ms = std::exchange(g_heldKey, HeldKey{}).ms;
+    SetEvent(g_keyHeld);
+    Sleep(ms);
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+std::string HoldMenuKey(const Words& args) {
+  if (!g_keyHeld) g_keyHeld = CreateEventW(nullptr, FALSE, FALSE, kMenuKeyHeldEvent);
+  if (!g_menuFilter) g_menuFilter = SetWindowsHookExA(WH_MSGFILTER, MenuFilter, nullptr, GetCurrentThreadId());
+  g_heldKey = {static_cast<WORD>(NumberArg(args, 0)), static_cast<DWORD>(NumberArg(args, 1))};
+  return "ok";
+}
+
 // Opens the icon's menu under it and acts on the entry chosen. The menu's own
 // loop takes what comes from outside meanwhile (the keys, the control channel).
 void ShowIconMenu(HWND icon, int number, HMENU menu) {
@@ -120,7 +153,7 @@ void ShowIconMenu(HWND icon, int number, HMENU menu) {
   }
   DestroyMenu(menu);
   Picks().push_back({number, id});
-  if (id == kSixthPreferences) OpenPreferences("prefs");
+  if (id == kSixthPreferences) ChoosePreferences();
   if (id == kTenthProfile) ChooseGetAMembersProfile();
 }
 
@@ -139,9 +172,11 @@ void InstallMenus() {
     for (const auto& p : Picks()) out += std::to_string(p.icon) + "\t" + std::to_string(p.id) + "\n";
     return out;
   });
+  AddCommand("holdmenukey", HoldMenuKey);
   AddResetStep([] {
     EndMenu();
     Picks().clear();
+    g_heldKey = {};
   });
 }
 

@@ -15,9 +15,16 @@
 // Commands:
 //   picks                    the entries chosen so far, a line each: icon number
 //                            and identifier (0: the menu was left)
+//   holdmenukey VK MS        the next time a toolbar menu takes the key VK from
+//                            the input (the person's key, not one posted to
+//                            it), the client is busy for MS before the menu
+//                            acts on it, and sets the event kMenuKeyHeldEvent
+//                            as it begins
 #pragma once
 
 namespace standin {
+
+inline constexpr wchar_t kMenuKeyHeldEvent[] = L"RavotStandinMenuKeyHeld";
 
 // Identifiers of the menu bar's items.
 enum MenuBarItem : unsigned {

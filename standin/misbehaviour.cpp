@@ -5,6 +5,7 @@
 #include "standin/commands.h"
 #include "standin/control.h"
 #include "standin/modules.h"
+#include "standin/protocol.h"
 #include "standin/registry.h"
 
 namespace standin {
@@ -20,7 +21,9 @@ enum class Kind {
   DieUnanswered,
   BusyOnceMade,
   EndAfter,
-  SelectAfter
+  SelectAfter,
+  TypeAfter,
+  Ignore
 };
 
 struct Request {
@@ -28,12 +31,24 @@ struct Request {
   long value = 0;  // the short length, or the message
   long milliseconds = 0;
   std::optional<WPARAM> wParam = std::nullopt;
-  long selects = -1;  // the item the person selects
+  long selects = -1;       // the item the person selects (select-after)
+  std::string typed = {};  // what the person types (type-after)
 };
 
 std::map<std::string, Request>& Requests() {
   static std::map<std::string, Request> requests;
   return requests;
+}
+
+// When a busy spell that began with an answer ends (GetTickCount), 0: none.
+DWORD g_busyUntil = 0;
+
+// The rest of that spell, spent before the next message is handled.
+void FinishBusySpell() {
+  if (!g_busyUntil) return;
+  const DWORD left = g_busyUntil - GetTickCount();
+  g_busyUntil = 0;
+  if (static_cast<LONG>(left) > 0) Sleep(left);
 }
 
 constexpr LRESULT kHugeLength = 0x7FFFFFF0;
@@ -62,26 +77,45 @@ bool IsLengthQuestion(UINT message) {
   return message == WM_GETTEXTLENGTH || message == LB_GETTEXTLEN || message == CB_GETLBTEXTLEN;
 }
 
+// The optional wParam at args[i].
+std::optional<WPARAM> WParamArg(const Words& args, size_t i) {
+  return args.size() > i ? std::optional<WPARAM>(NumberArg(args, i)) : std::nullopt;
+}
+
+bool Names(const Request& request, UINT message, WPARAM wParam) {
+  return message == static_cast<UINT>(request.value) && (!request.wParam || *request.wParam == wParam);
+}
+
 std::string Misbehaviour(const Words& args) {
   // The window may not exist yet: a misbehaviour can wait for the window it names.
   const std::string tag = Arg(args, 0), kind = Arg(args, 1);
-  if (kind == "huge-length") Requests()[tag] = {Kind::HugeLength};
-  else if (kind == "huge-count") Requests()[tag] = {Kind::HugeCount};
-  else if (kind == "short-length") Requests()[tag] = {Kind::ShortLength, NumberArg(args, 2)};
-  else if (kind == "die-after") Requests()[tag] = {Kind::DieAfter, NumberArg(args, 2)};
-  else if (kind == "end-after") Requests()[tag] = {Kind::EndAfter, NumberArg(args, 2)};
-  else if (kind == "none") Requests().erase(tag);
-  else if (kind == "busy-once-made") Requests()[tag] = {Kind::BusyOnceMade, 0, NumberArg(args, 2)};
+  if (kind == "huge-length")
+    Requests()[tag] = {Kind::HugeLength};
+  else if (kind == "huge-count")
+    Requests()[tag] = {Kind::HugeCount};
+  else if (kind == "short-length")
+    Requests()[tag] = {Kind::ShortLength, NumberArg(args, 2)};
+  else if (kind == "die-after")
+    Requests()[tag] = {Kind::DieAfter, NumberArg(args, 2)};
+  else if (kind == "end-after")
+    Requests()[tag] = {Kind::EndAfter, NumberArg(args, 2)};
+  else if (kind == "none")
+    Requests().erase(tag);
+  else if (kind == "busy-once-made")
+    Requests()[tag] = {Kind::BusyOnceMade, 0, NumberArg(args, 2)};
   else if (kind == "die-unanswered")
     Requests()[tag] = {Kind::DieUnanswered, NumberArg(args, 2), NumberArg(args, 3)};
   else if (kind == "select-after")
     Requests()[tag] = {Kind::SelectAfter, NumberArg(args, 2), args.size() > 4 ? NumberArg(args, 4) : 0,
-                       args.size() > 5 ? std::optional<WPARAM>(NumberArg(args, 5)) : std::nullopt,
-                       NumberArg(args, 3)};
+                       WParamArg(args, 5), NumberArg(args, 3)};
+  else if (kind == "type-after")
+    Requests()[tag] = {Kind::TypeAfter, NumberArg(args, 2), 0, WParamArg(args, 4), -1, Unhex(Arg(args, 3))};
+  else if (kind == "ignore")
+    Requests()[tag] = {Kind::Ignore, NumberArg(args, 2), 0, WParamArg(args, 3)};
   else if (kind == "hang-after")
-    Requests()[tag] = {Kind::HangAfter, NumberArg(args, 2), NumberArg(args, 3),
-                    args.size() > 4 ? std::optional<WPARAM>(NumberArg(args, 4)) : std::nullopt};
-  else throw CommandError("unknown misbehaviour \"" + kind + "\"");
+    Requests()[tag] = {Kind::HangAfter, NumberArg(args, 2), NumberArg(args, 3), WParamArg(args, 4)};
+  else
+    throw CommandError("unknown misbehaviour \"" + kind + "\"");
   return "ok";
 }
 
@@ -98,6 +132,7 @@ void InstallMisbehaviour() {
   AddResetStep([] {
     Requests().clear();
     Met().clear();
+    g_busyUntil = 0;
   });
 }
 
@@ -112,6 +147,7 @@ void MisbehaveOnceMade(const std::string& tag) {
 
 std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT message, WPARAM wParam, LPARAM lParam,
                                  WNDPROC original) {
+  FinishBusySpell();
   auto it = RequestFor(tag);
   if (it == Requests().end()) return std::nullopt;
   const Request request = it->second;
@@ -170,10 +206,9 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
         return 0;
       }
       break;
-    case Kind::BusyOnceMade:
-      break;
+    case Kind::BusyOnceMade: break;
     case Kind::SelectAfter:
-      if (message == static_cast<UINT>(request.value) && (!request.wParam || *request.wParam == wParam)) {
+      if (Names(request, message, wParam)) {
         Requests().erase(it);
         ++Met()["select-after"];
         InternalScope internal;
@@ -184,8 +219,24 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
         return answer;
       }
       break;
+    case Kind::TypeAfter:
+      if (Names(request, message, wParam)) {
+        Requests().erase(it);
+        ++Met()["type-after"];
+        InternalScope internal;
+        const LRESULT answer = CallWindowProcA(original, window, message, wParam, lParam);
+        SendMessageA(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(request.typed.c_str()));
+        return answer;
+      }
+      break;
+    case Kind::Ignore:
+      if (Names(request, message, wParam)) {
+        ++Met()["ignore"];
+        return 0;
+      }
+      break;
     case Kind::HangAfter:
-      if (message == static_cast<UINT>(request.value) && (!request.wParam || *request.wParam == wParam)) {
+      if (Names(request, message, wParam)) {
         Requests().erase(it);
         ++Met()["hang-after"];
         LRESULT answer = 0;
@@ -193,8 +244,15 @@ std::optional<LRESULT> Misbehave(HWND window, const std::string& tag, UINT messa
           InternalScope internal;
           answer = CallWindowProcA(original, window, message, wParam, lParam);
         }
-        // The client is busy as soon as it has answered.
-        AnswerThenStayBusy(answer, static_cast<DWORD>(request.milliseconds));
+        // The client is busy as soon as it has answered. A text copied for
+        // WM_GETTEXT reaches the sender only with the answer of the procedure
+        // itself (answered early under Wine, it came back empty or garbled):
+        // that answer goes first, and the spell is spent before the next
+        // message.
+        if (message == WM_GETTEXT)
+          g_busyUntil = GetTickCount() + static_cast<DWORD>(request.milliseconds);
+        else
+          AnswerThenStayBusy(answer, static_cast<DWORD>(request.milliseconds));
         return answer;
       }
       break;

@@ -22,6 +22,14 @@
 //                               item INDEX meanwhile: once the client is back
 //                               the selection is there, before anything more
 //                               is asked of it
+//   type-after MESSAGE HEX [W]  the window handles MESSAGE (with wParam W, when
+//                               given), then the person types the text HEX
+//                               (hexadecimal bytes) into it at its caret,
+//                               before the answer: a key that lands between
+//                               this message and the sender's next one
+//   ignore MESSAGE [W]          the window does not act on MESSAGE (with
+//                               wParam W, when given) and answers 0: an Enter
+//                               that does not send the box's line, say
 //   none                        the window's misbehaviour is withdrawn
 // Messages are numbers (0x000E and the like). A misbehaviour may name a window
 // that does not exist yet, or a pattern: a TAG ending in "*" names every

@@ -20,7 +20,7 @@
 #include "standin/slow_building.h"
 #include "standin/state.h"
 #include "standin/top_windows.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -48,9 +48,7 @@ ParentalState& Parental() {
 }
 
 // "parental", "parental2", ...: the n-th window of its kind while a test lasts.
-std::string Numbered(const char* name, int& opened) {
-  return ++opened == 1 ? name : name + std::to_string(opened);
-}
+std::string Numbered(const char* name, int& opened) { return ++opened == 1 ? name : name + std::to_string(opened); }
 
 void OpenParentalModal() {
   const std::string tag = Numbered("parental-modal", Parental().parentalModals);
@@ -73,14 +71,12 @@ void OpenParentalControls() {
   HWND window = OpenChild(tag, "Parental Controls");
   RememberChild(window, {&kParental, {}});
   Parental().parentalClicks = 0;
-  MakeInDrawnOrder({[&] {
-                      CreateTracked(tag + "/static", "_AOL_Static", "Parental Controls", kChildStyle, 0, 0, 10, 10,
-                                    window);
-                    },
-                    [&] {
-                      CreateIcon(window, tag + "/icon1", 1, 0, 0);
-                      CreateIcon(window, tag + "/icon2", 2, 0, 0);
-                    }});
+  MakeInDrawnOrder(
+      {[&] { CreateTracked(tag + "/static", "_AOL_Static", "Parental Controls", kChildStyle, 0, 0, 10, 10, window); },
+       [&] {
+         CreateIcon(window, tag + "/icon1", 1, 0, 0);
+         CreateIcon(window, tag + "/icon2", 2, 0, 0);
+       }});
   StackChildren(window);
 }
 

@@ -8,7 +8,7 @@
 #include "standin/slow_building.h"
 #include "standin/state.h"
 #include "standin/top_windows.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -17,6 +17,7 @@ namespace {
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE;
 
 struct Behaviour {
+  bool prefsWindow = true;
   int mailPrefsClicks = 1;
   int mailPrefsBoxes = 6;
   std::string mailPrefsChecks = "000000";
@@ -84,6 +85,10 @@ HWND OpenPreferences(const std::string& tag) {
   return window;
 }
 
+void ChoosePreferences() {
+  if (Prefs().behaviour.prefsWindow) OpenPreferences("prefs");
+}
+
 void InstallPreferences() {
   SuperclassOnce("BUTTON", "_AOL_Checkbox");
   AddCommand("mailprefs", [](const Words&) { return Prefs().savedMailPrefs; });
@@ -93,6 +98,7 @@ void InstallPreferences() {
   AddOption("mailprefs-clicks", [](const std::string& v) { Prefs().behaviour.mailPrefsClicks = NumberArg({v}, 0); });
   AddOption("mailprefs-boxes", [](const std::string& v) { Prefs().behaviour.mailPrefsBoxes = NumberArg({v}, 0); });
   AddOption("mailprefs-checks", [](const std::string& v) { Prefs().behaviour.mailPrefsChecks = Utf8To1252(v); });
+  AddOption("prefs-window", [](const std::string& v) { Prefs().behaviour.prefsWindow = v == "1"; });
   AddResetStep([] { Prefs() = PreferencesState{}; });
 }
 

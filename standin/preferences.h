@@ -12,6 +12,7 @@
 //                            third icon of "Preferences" (0: never)
 //   mailprefs-boxes N        it has N check boxes (6)
 //   mailprefs-checks BITS    their states when it opens ("000000")
+//   prefs-window 0|1         whether the menu entry opens "Preferences" (1)
 #pragma once
 #include <windows.h>
 
@@ -19,7 +20,9 @@
 
 namespace standin {
 
-// Opens "Preferences" tagged `tag` ("prefs" from the menu).
+// Opens "Preferences" tagged `tag` (the user's own, say).
 HWND OpenPreferences(const std::string& tag);
+// The menu entry "Preferences" was chosen: opens "prefs", unless asked not to.
+void ChoosePreferences();
 
 }  // namespace standin

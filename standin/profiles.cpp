@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "core/own_window_text.h"
+#include "own/caption_text.h"
 #include "standin/children.h"
 #include "standin/commands.h"
 #include "standin/message_boxes.h"
@@ -14,7 +14,7 @@
 #include "standin/registry.h"
 #include "standin/slow_building.h"
 #include "standin/state.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -60,7 +60,7 @@ HWND OpenProfile(const std::string& tag, const std::string& name, const std::str
 
 void ProfileRequestClicked(HWND window, int number) {
   if (number != 1 || !Profiles().behaviour.profileAnswer) return;
-  const std::string name = ravot::OwnWindowText<char>(FindWindowExA(window, nullptr, "_AOL_Edit", nullptr));
+  const std::string name = ravot::CaptionText<char>(FindWindowExA(window, nullptr, "_AOL_Edit", nullptr));
   auto it = Profiles().profiles.find(name);
   if (it == Profiles().profiles.end())
     ShowClientBoxSoon("There is no member profile for \"" + name + "\".", MB_ICONINFORMATION);
@@ -74,8 +74,8 @@ HWND OpenProfileRequest(const std::string& tag, const std::string& name) {
   HWND window = OpenChild(tag, "Get a Member's Profile");
   RememberChild(window, {&kProfileRequest, {}});
   MakeInDrawnOrder({[&] {
-                      CreateTracked(tag + "/name", "_AOL_Edit", name.c_str(),
-                                    kChildStyle | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10, window);
+                      CreateTracked(tag + "/name", "_AOL_Edit", name.c_str(), kChildStyle | WS_BORDER | ES_AUTOHSCROLL,
+                                    0, 0, 10, 10, window);
                     },
                     [&] {
                       CreateIcon(window, tag + "/icon1", 1, 0, 0);
@@ -98,12 +98,10 @@ void InstallProfiles() {
     return std::string("ok");
   });
   // The user's own windows, open before an operation begins.
-  AddCommand("userprofile", [](const Words& args) {
-    return HandleText(OpenProfile("userprofile", {}, Unhex(Arg(args, 0))));
-  });
-  AddCommand("userrequest", [](const Words& args) {
-    return HandleText(OpenProfileRequest("userrequest", Utf8To1252(Arg(args, 0))));
-  });
+  AddCommand("userprofile",
+             [](const Words& args) { return HandleText(OpenProfile("userprofile", {}, Unhex(Arg(args, 0)))); });
+  AddCommand("userrequest",
+             [](const Words& args) { return HandleText(OpenProfileRequest("userrequest", Utf8To1252(Arg(args, 0)))); });
   AddOption("profile-window", [](const std::string& v) { Profiles().behaviour.profileWindow = v == "1"; });
   AddOption("profile-answer", [](const std::string& v) { Profiles().behaviour.profileAnswer = v == "1"; });
   AddOption("profile-delay", [](const std::string& v) { Profiles().behaviour.profileDelayMs = NumberArg({v}, 0); });

@@ -35,12 +35,20 @@ constexpr size_t kRecordCap = 200000;
 // another thread sends are recorded whatever they are.
 bool IsInputKind(UINT m) {
   switch (m) {
-    case WM_CLOSE: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: case WM_COMMAND: case WM_SYSCOMMAND:
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
-    case LB_SETCURSEL: case LB_SETTOPINDEX:
-      return true;
-    default:
-      return false;
+    case WM_CLOSE:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case LB_SETCURSEL:
+    case LB_SETTOPINDEX: return true;
+    default: return false;
   }
 }
 
@@ -114,12 +122,13 @@ void Track(HWND window, const std::string& tag) {
   if (!window) return;
   auto& slot = Windows()[window];
   slot.tag = tag;
-  slot.original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Recording)));
+  slot.original =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Recording)));
   MisbehaveOnceMade(tag);
 }
 
-HWND CreateTracked(const std::string& tag, const char* className, const char* caption, DWORD style, int x, int y,
-                   int w, int h, HWND parent, DWORD exStyle, LPVOID param) {
+HWND CreateTracked(const std::string& tag, const char* className, const char* caption, DWORD style, int x, int y, int w,
+                   int h, HWND parent, DWORD exStyle, LPVOID param) {
   const bool child = (style & WS_CHILD) != 0;
   if (child) BeforeChildMade(parent);
   HWND window = CreateWindowExA(exStyle, className, caption, style, x, y, w, h, parent, nullptr,
@@ -149,8 +158,8 @@ std::vector<std::pair<std::string, HWND>> TrackedWindows() {
 std::vector<Received> RecordSince(uint32_t seq) {
   // The record is in the order of its numbers: a long one is not read whole.
   const auto& record = Record();
-  auto from = std::upper_bound(record.begin(), record.end(), seq,
-                               [](uint32_t s, const Received& r) { return s < r.seq; });
+  auto from =
+      std::upper_bound(record.begin(), record.end(), seq, [](uint32_t s, const Received& r) { return s < r.seq; });
   return std::vector<Received>(from, record.end());
 }
 

@@ -13,8 +13,8 @@
 namespace standin {
 
 // Creates an 8-bit window (the client is an 8-bit program) and tracks it.
-HWND CreateTracked(const std::string& tag, const char* className, const char* caption, DWORD style,
-                   int x, int y, int w, int h, HWND parent, DWORD exStyle = 0, LPVOID param = nullptr);
+HWND CreateTracked(const std::string& tag, const char* className, const char* caption, DWORD style, int x, int y, int w,
+                   int h, HWND parent, DWORD exStyle = 0, LPVOID param = nullptr);
 // Tracks a window made some other way (MDI children, message boxes).
 void Track(HWND window, const std::string& tag);
 

@@ -2,7 +2,9 @@
 // "aol://2719:21-2-" followed by a room's name. Without a behaviour asked for,
 // the room opens with the user in it (or comes to the front). Otherwise entering
 // takes its time or is refused, and the front room's window then shows the new
-// room (a room opens only when none is open). Options:
+// room (a room opens only when none is open). A refusal and a notice are the
+// server's answer, which comes a moment after the keyword (kServerAnswerMs),
+// never while the keyword is being typed. Options:
 //   room-delay MS         a room keyword enters the room MS later
 //   room-refuse N         the next room keyword is refused with a message box
 //                         that goes at the N-th press of its button ("never":
@@ -26,7 +28,7 @@
 #include "standin/rooms.h"
 #include "standin/state.h"
 #include "standin/top_windows.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -34,6 +36,7 @@ namespace {
 
 constexpr int kNever = INT_MAX;
 constexpr UINT kRoomBoxGoneMs = 250;
+constexpr int kServerAnswerMs = 100;
 
 struct Behaviour {
   int roomDelayMs = 0;
@@ -42,9 +45,15 @@ struct Behaviour {
   std::string roomBoxButton = "OK";
 };
 
+struct Refusal {
+  std::string text;
+  int presses;
+};
+
 struct RoomEntryState {
   Behaviour behaviour;
   std::deque<std::string> roomsToEnter;  // delayed room entries, in order
+  std::deque<Refusal> refusals;          // refusals the server has yet to send
 };
 
 RoomEntryState& Entry() {
@@ -66,7 +75,8 @@ INT_PTR CALLBACK RoomBoxProc(HWND box, UINT m, WPARAM wp, LPARAM lp) {
         char cls[16] = {};
         GetClassNameA(c, cls, sizeof cls);
         const bool button = lstrcmpiA(cls, "Button") == 0;
-        Track(c, std::string("roombox/") + (button ? "Button" : "Static") + std::to_string(button ? ++buttons : ++statics));
+        Track(c, std::string("roombox/") + (button ? "Button" : "Static") +
+                     std::to_string(button ? ++buttons : ++statics));
       }
       SendDlgItemMessageA(box, 2, STM_SETICON, reinterpret_cast<WPARAM>(LoadIcon(nullptr, IDI_EXCLAMATION)), 0);
       return TRUE;
@@ -81,12 +91,8 @@ INT_PTR CALLBACK RoomBoxProc(HWND box, UINT m, WPARAM wp, LPARAM lp) {
         }
       }
       return TRUE;
-    case WM_TIMER:
-      DestroyWindow(box);
-      return TRUE;
-    case WM_NCDESTROY:
-      ForgetTopWindow(box);
-      return FALSE;
+    case WM_TIMER: DestroyWindow(box); return TRUE;
+    case WM_NCDESTROY: ForgetTopWindow(box); return FALSE;
   }
   return FALSE;
 }
@@ -138,6 +144,17 @@ void CALLBACK EnterDelayedRoom(HWND, UINT, UINT_PTR id, DWORD) {
   EnterRoom(name);
 }
 
+void CALLBACK SendRefusal(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (Entry().refusals.empty()) return;
+  const Refusal refusal = Entry().refusals.front();
+  Entry().refusals.pop_front();
+  if (refusal.presses == 1 && Entry().behaviour.roomBoxButton == "OK")
+    ShowClientBoxSoon(refusal.text, MB_ICONEXCLAMATION);  // the system's own box
+  else
+    ShowRoomBox(refusal.text, refusal.presses);
+}
+
 void RoomKeyword(const std::string& name) {
   if (name.empty()) return;
   Behaviour& b = Entry().behaviour;
@@ -147,25 +164,20 @@ void RoomKeyword(const std::string& name) {
   }
   if (const int presses = b.roomRefusePresses) {
     b.roomRefusePresses = 0;
-    const std::string text = "The room " + name + " is full.";
-    if (presses == 1 && b.roomBoxButton == "OK")
-      ShowClientBoxSoon(text, MB_ICONEXCLAMATION);  // the system's own box
-    else
-      ShowRoomBox(text, presses);
+    Entry().refusals.push_back({"The room " + name + " is full.", presses});
+    SetTimer(nullptr, 0, kServerAnswerMs, SendRefusal);
     return;
   }
-  if (b.roomDelayMs > 0) {
-    Entry().roomsToEnter.push_back(name);
-    SetTimer(nullptr, 0, static_cast<UINT>(b.roomDelayMs), EnterDelayedRoom);
-  } else {
-    EnterRoom(name);
-  }
+  Entry().roomsToEnter.push_back(name);
+  SetTimer(nullptr, 0, static_cast<UINT>(b.roomDelayMs > kServerAnswerMs ? b.roomDelayMs : kServerAnswerMs),
+           EnterDelayedRoom);
 }
 
 }  // namespace
 
 void InstallRoomEntry() {
-  for (const char* prefix : {"aol://2719:2-2-", "aol://2719:61-2-", "aol://2719:21-2-"}) AddKeyword(prefix, RoomKeyword);
+  for (const char* prefix : {"aol://2719:2-2-", "aol://2719:61-2-", "aol://2719:21-2-"})
+    AddKeyword(prefix, RoomKeyword);
   AddOption("room-delay", [](const std::string& v) { Entry().behaviour.roomDelayMs = NumberArg({v}, 0); });
   AddOption("room-refuse", [](const std::string& v) { Entry().behaviour.roomRefusePresses = PressesArg(v); });
   AddOption("room-notice", [](const std::string& v) { Entry().behaviour.roomNoticePresses = PressesArg(v); });

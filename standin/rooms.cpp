@@ -1,6 +1,6 @@
 #include "standin/rooms.h"
 
-#include "core/own_window_text.h"
+#include "own/caption_text.h"
 #include "standin/children.h"
 #include "standin/commands.h"
 #include "standin/fonts.h"
@@ -10,7 +10,7 @@
 #include "standin/registry.h"
 #include "standin/state.h"
 #include "standin/styled_view.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -34,8 +34,8 @@ HWND CreateInput(const std::string& tag, HWND parent) {
 }
 
 HWND CreateMemberList(const std::string& tag, HWND parent, const std::vector<std::string>& members) {
-  HWND list = CreateTracked(tag, "_AOL_Listbox", "", kChildStyle | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 0, 0, 10, 10,
-                            parent);
+  HWND list =
+      CreateTracked(tag, "_AOL_Listbox", "", kChildStyle | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 0, 0, 10, 10, parent);
   // In a face that scales with the screen's dots per inch (the font a control
   // starts with is drawn squeezed under Wine at 144 dots per inch).
   SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(ClientFont(9)), FALSE);
@@ -108,7 +108,7 @@ HWND OpenOneEditRoom(const std::string& name) {
 
 // A line said in the room: the view shows it below the others, "Speaker:\ttext".
 void ShowSaid(HWND view, const std::string& speaker, const std::string& text) {
-  std::string said = ravot::OwnWindowText<char>(view);
+  std::string said = ravot::CaptionText<char>(view);
   if (!said.empty()) said += "\r\n";
   said += speaker + ":\t" + text;
   SetWindowTextA(view, said.c_str());
@@ -117,7 +117,7 @@ void ShowSaid(HWND view, const std::string& speaker, const std::string& text) {
 bool RoomEnter(HWND room, HWND input) {
   HWND view = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
   if (!view || FindWindowExA(room, view, "RICHCNTL", nullptr) != input) return false;
-  ShowSaid(view, Client().screenName, ravot::OwnWindowText<char>(input));
+  ShowSaid(view, Client().screenName, ravot::CaptionText<char>(input));
   SetWindowTextA(input, "");
   return true;
 }

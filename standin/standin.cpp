@@ -12,7 +12,7 @@
 #include "standin/registry.h"
 #include "standin/rooms.h"
 #include "standin/state.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/own_window_text.h"
 #include "core/text_convert.h"
+#include "own/caption_text.h"
 #include "standin/commands.h"
 #include "standin/protocol.h"
 #include "standin/registry.h"
@@ -117,7 +117,7 @@ void ShowLines(HWND shown, std::string_view text, bool onNewLine) {
 // Brings what the view shows up to its text: a text that only grew by whole
 // lines adds them, any other change shows the text anew.
 void Refresh(HWND view, View& v) {
-  const std::string text = ravot::OwnWindowText<char>(view);
+  const std::string text = ravot::CaptionText<char>(view);
   if (text == v.text) return;
   const size_t old = v.text.size();
   const bool grewByLines = old > 0 && text.size() > old + 1 && text.compare(0, old, v.text) == 0 &&
@@ -156,8 +156,8 @@ View& StyledView(const std::string& tag) {
 std::wstring ShownText(HWND shown) {
   std::wstring text(static_cast<size_t>(ShownLength(shown)) + 1, L'\0');
   GETTEXTEX how{static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_DEFAULT, 1200, nullptr, nullptr};
-  const LRESULT copied = SendMessageW(shown, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&how),
-                                      reinterpret_cast<LPARAM>(text.data()));
+  const LRESULT copied =
+      SendMessageW(shown, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&how), reinterpret_cast<LPARAM>(text.data()));
   text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
   return text;
 }
@@ -200,19 +200,18 @@ HWND CreateStyledView(const std::string& tag, HWND parent, DWORD style) {
   // The rich edit on top has the scroll bar; the view under it never scrolls.
   if (styled) style = (style & ~(WS_VSCROLL | WS_HSCROLL)) | WS_CLIPCHILDREN;
   HWND view = CreateWindowExA(0, "RICHCNTL", "", style, 0, 0, 10, 10, parent, nullptr, instance, nullptr);
-  HWND shown = view && styled ? CreateWindowExW(WS_EX_NOPARENTNOTIFY, RICHEDIT_CLASSW, L"",
-                                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
-                                                    ES_AUTOVSCROLL,
-                                                0, 0, 10, 10, view, nullptr, instance, nullptr)
-                              : nullptr;
+  HWND shown = view && styled
+                   ? CreateWindowExW(WS_EX_NOPARENTNOTIFY, RICHEDIT_CLASSW, L"",
+                                     WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+                                     0, 0, 10, 10, view, nullptr, instance, nullptr)
+                   : nullptr;
   if (shown) {
     SendMessageW(shown, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
     CHARFORMAT2W plain = FormatOf(TextStyle{});
     SendMessageW(shown, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&plain));
     View& v = Views()[view];
     v.shown = shown;
-    v.next = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ViewProc)));
+    v.next = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ViewProc)));
   }
   // Tracked last, so that the record sees every message before the view does.
   Track(view, tag);
@@ -220,7 +219,8 @@ HWND CreateStyledView(const std::string& tag, HWND parent, DWORD style) {
 }
 
 void InstallStyledViewCommands() {
-  AddCommand("shown", [](const Words& args) { return Hex(ravot::ToWindows1252(ShownText(StyledView(Arg(args, 0)).shown))); });
+  AddCommand("shown",
+             [](const Words& args) { return Hex(ravot::ToWindows1252(ShownText(StyledView(Arg(args, 0)).shown))); });
   AddCommand("shownbox", ShownBox);
 }
 

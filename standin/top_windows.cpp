@@ -6,7 +6,7 @@
 #include "standin/modules.h"
 #include "standin/registry.h"
 #include "standin/state.h"
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 namespace standin {
 
@@ -42,8 +42,8 @@ void CloseTopWindows() {
 }  // namespace
 
 HWND CreateTopWindow(const std::string& tag, const char* caption, int w, int h, IconHandler iconClicked) {
-  HWND window = CreateTracked(tag, "_AOL_Modal", caption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 300, 200,
-                              w, h, Client().frame);
+  HWND window = CreateTracked(tag, "_AOL_Modal", caption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 300, 200, w,
+                              h, Client().frame);
   TopWindows()[window] = iconClicked;
   return window;
 }

@@ -70,7 +70,8 @@ bool Driver::Owns(HWND window) const {
 }
 
 HWND Driver::FindOwnWindow(const wchar_t* className, const char* caption) const {
-  for (HWND w = FindWindowExW(nullptr, nullptr, className, nullptr); w; w = FindWindowExW(nullptr, w, className, nullptr)) {
+  for (HWND w = FindWindowExW(nullptr, nullptr, className, nullptr); w;
+       w = FindWindowExW(nullptr, w, className, nullptr)) {
     if (!Owns(w)) continue;
     char text[64] = {};
     if (!caption || (GetWindowTextA(w, text, sizeof text) && lstrcmpA(text, caption) == 0)) return w;
@@ -243,6 +244,16 @@ std::string Driver::Text(const std::string& tag) { return standin::Unhex(Command
 
 void Driver::SetText(const std::string& tag, const std::string& bytes) {
   Command({"settext", tag, standin::Hex(bytes)});
+}
+
+void Driver::SetTyped(const std::string& tag, const Typed& typed) {
+  Command({"settyped", tag, standin::Hex(typed.text), std::to_string(typed.start), std::to_string(typed.end)});
+}
+
+Typed Driver::TypedIn(const std::string& tag) {
+  const auto f = standin::SplitWords(Command({"typed", tag}));
+  if (f.size() < 3) throw std::runtime_error("stand-in: typed " + tag + ": no text and selection");
+  return {standin::Unhex(f[0]), std::atoi(f[1].c_str()), std::atoi(f[2].c_str())};
 }
 
 void Driver::AddItem(const std::string& tag, const std::string& bytes) {

@@ -36,6 +36,16 @@ inline std::ostream& operator<<(std::ostream& out, const ListPlace& p) {
   return out << "{selected " << p.selected << ", top " << p.top << "}";
 }
 
+// A box's text and selection (character positions; the caret is at `end`).
+struct Typed {
+  std::string text;
+  int start = 0, end = 0;
+  bool operator==(const Typed& other) const { return text == other.text && start == other.start && end == other.end; }
+};
+inline void PrintTo(const Typed& typed, std::ostream* out) {
+  *out << '"' << typed.text << "\" [" << typed.start << ", " << typed.end << "]";
+}
+
 // The full path of a program built beside the running one.
 std::wstring ProgramBeside(const wchar_t* fileName);
 
@@ -51,7 +61,7 @@ class Driver {
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
-  void Start();  // starts the stand-in and waits until it is ready
+  void Start();          // starts the stand-in and waits until it is ready
   void Quit() noexcept;  // ends the stand-in and waits for it to end
   bool Running() const;
   DWORD ProcessId() const { return processId_; }  // of the stand-in's own process (0 on a thread)
@@ -80,11 +90,14 @@ class Driver {
   std::vector<Received> Record(const std::string& tagPrefix = {}, std::initializer_list<UINT> messages = {});
   void ClearRecord();
 
-  std::string Text(const std::string& tag);                // a window's text, bytes
+  std::string Text(const std::string& tag);  // a window's text, bytes
   void SetText(const std::string& tag, const std::string& bytes);
+  // What a person left in a box: text, caret and selection; and what it holds now.
+  void SetTyped(const std::string& tag, const Typed& typed);
+  Typed TypedIn(const std::string& tag);
   void AddItem(const std::string& tag, const std::string& bytes);
   ListPlace Selection(const std::string& list);
-  void Select(const std::string& list, ListPlace place);  // as the person selects and scrolls
+  void Select(const std::string& list, ListPlace place);   // as the person selects and scrolls
   std::vector<std::string> Said(const std::string& room);  // the lines said in a room, without the speaker
   std::vector<SentIm> SentIms();
 

@@ -13,15 +13,33 @@ struct Named {
 };
 
 constexpr Named kNames[] = {
-    {WM_SETTEXT, "WM_SETTEXT"},         {WM_GETTEXT, "WM_GETTEXT"},       {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
-    {WM_CLOSE, "WM_CLOSE"},             {WM_KEYDOWN, "WM_KEYDOWN"},       {WM_KEYUP, "WM_KEYUP"},
-    {WM_CHAR, "WM_CHAR"},               {WM_COMMAND, "WM_COMMAND"},       {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
-    {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"},   {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
-    {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"}, {WM_RBUTTONUP, "WM_RBUTTONUP"},   {LB_GETCOUNT, "LB_GETCOUNT"},
-    {LB_GETTEXT, "LB_GETTEXT"},         {LB_GETTEXTLEN, "LB_GETTEXTLEN"}, {LB_GETITEMDATA, "LB_GETITEMDATA"},
-    {LB_SETCURSEL, "LB_SETCURSEL"},     {LB_GETCURSEL, "LB_GETCURSEL"},   {BM_GETCHECK, "BM_GETCHECK"},
-    {BM_SETCHECK, "BM_SETCHECK"},       {BM_CLICK, "BM_CLICK"},
-    {LB_GETTOPINDEX, "LB_GETTOPINDEX"}, {LB_SETTOPINDEX, "LB_SETTOPINDEX"},
+    {WM_SETTEXT, "WM_SETTEXT"},
+    {WM_GETTEXT, "WM_GETTEXT"},
+    {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
+    {WM_CLOSE, "WM_CLOSE"},
+    {WM_KEYDOWN, "WM_KEYDOWN"},
+    {WM_KEYUP, "WM_KEYUP"},
+    {WM_CHAR, "WM_CHAR"},
+    {WM_COMMAND, "WM_COMMAND"},
+    {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+    {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+    {WM_LBUTTONUP, "WM_LBUTTONUP"},
+    {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+    {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
+    {WM_RBUTTONUP, "WM_RBUTTONUP"},
+    {LB_GETCOUNT, "LB_GETCOUNT"},
+    {LB_GETTEXT, "LB_GETTEXT"},
+    {LB_GETTEXTLEN, "LB_GETTEXTLEN"},
+    {LB_GETITEMDATA, "LB_GETITEMDATA"},
+    {LB_SETCURSEL, "LB_SETCURSEL"},
+    {LB_GETCURSEL, "LB_GETCURSEL"},
+    {BM_GETCHECK, "BM_GETCHECK"},
+    {BM_SETCHECK, "BM_SETCHECK"},
+    {BM_CLICK, "BM_CLICK"},
+    {EM_GETSEL, "EM_GETSEL"},
+    {EM_SETSEL, "EM_SETSEL"},
+    {LB_GETTOPINDEX, "LB_GETTOPINDEX"},
+    {LB_SETTOPINDEX, "LB_SETTOPINDEX"},
 };
 
 // Messages whose lParam points at data in the sender's memory.
@@ -49,7 +67,8 @@ std::string Describe(const std::string& tag, UINT message, WPARAM wParam, LPARAM
   if (CarriesPointer(message))
     std::snprintf(params, sizeof params, " %lX", static_cast<unsigned long>(wParam));
   else
-    std::snprintf(params, sizeof params, " %lX %lX", static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
+    std::snprintf(params, sizeof params, " %lX %lX", static_cast<unsigned long>(wParam),
+                  static_cast<unsigned long>(lParam));
   std::string out = tag + " " + MessageName(message) + params;
   if (text) out += " " + Quoted(*text);
   return out;

@@ -21,7 +21,7 @@ struct Expected {
   std::string tag;
   UINT message = 0;
   WPARAM wParam = 0;
-  LPARAM lParam = 0;  // not compared for messages whose lParam points at data
+  LPARAM lParam = 0;                               // not compared for messages whose lParam points at data
   std::optional<std::string> text = std::nullopt;  // the bytes of a WM_SETTEXT
 };
 

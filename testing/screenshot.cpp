@@ -39,7 +39,8 @@ RECT Screenshot::BoundsOf(COLORREF color, RECT within) const {
   for (int y = std::max<LONG>(within.top, 0); y < std::min<LONG>(within.bottom, height_); ++y)
     for (int x = std::max<LONG>(within.left, 0); x < std::min<LONG>(within.right, width_); ++x)
       if (At(x, y) == color)
-        b = {std::min<LONG>(b.left, x), std::min<LONG>(b.top, y), std::max<LONG>(b.right, x), std::max<LONG>(b.bottom, y)};
+        b = {std::min<LONG>(b.left, x), std::min<LONG>(b.top, y), std::max<LONG>(b.right, x),
+             std::max<LONG>(b.bottom, y)};
   return b;
 }
 

@@ -17,7 +17,9 @@ INPUT MouseInput(POINT at, DWORD flags) {
 }
 
 DWORD DownFlag(int button) {
-  return button == VK_RBUTTON ? MOUSEEVENTF_RIGHTDOWN : button == VK_MBUTTON ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_LEFTDOWN;
+  return button == VK_RBUTTON   ? MOUSEEVENTF_RIGHTDOWN
+         : button == VK_MBUTTON ? MOUSEEVENTF_MIDDLEDOWN
+                                : MOUSEEVENTF_LEFTDOWN;
 }
 DWORD UpFlag(int button) {
   return button == VK_RBUTTON ? MOUSEEVENTF_RIGHTUP : button == VK_MBUTTON ? MOUSEEVENTF_MIDDLEUP : MOUSEEVENTF_LEFTUP;

@@ -30,8 +30,9 @@ void ClickWindowCentre(HWND window);
 POINT CentreOf(HWND window);
 
 void PressKey(WORD virtualKey);
-// Presses and releases each key in turn, all as one piece of input: nothing
-// else (a mouse move, say) can come between them.
+// Presses and releases each key in turn, in one call. Wine queues them one
+// by one, so input from elsewhere (a move the window system makes up when a
+// window shows under the pointer, say) may still come between two of them.
 void PressKeys(const std::vector<WORD>& virtualKeys);
 void PressKeyWith(WORD modifier, WORD virtualKey);  // Alt+O and the like
 void TypeText(const std::wstring& text);

@@ -96,9 +96,7 @@ std::wstring& RestoreBracketSlashes(std::wstring& text) {
 
 std::wstring& StyleBarSemicolons(std::wstring& text) { return ApplyPasses(text, {{L" |", L";|"}, {L"| ", L"|;"}}); }
 
-std::wstring& StyleBarDashes(std::wstring& text) {
-  return ApplyPasses(text, {{L"   |", L"-=|"}, {L"|   ", L"|=-"}});
-}
+std::wstring& StyleBarDashes(std::wstring& text) { return ApplyPasses(text, {{L"   |", L"-=|"}, {L"|   ", L"|=-"}}); }
 
 std::wstring& StyleBarWaves(std::wstring& text) {
   return ApplyPasses(text, {{L"      |", L"--^v^|"}, {L"|      ", L"|^v^--"}});
@@ -114,12 +112,9 @@ std::wstring& StyleSlashCurves(std::wstring& text) {
 }
 
 std::wstring& StyleCurvesAndBars(std::wstring& text) {
-  return ApplyPasses(text, {{L"|", L"\u00A6"},
-                            {L"/ ", L",\u00B4"},
-                            {L"\\ ", L"`,"},
-                            {L" /", L",\u00B4"},
-                            {L" \\", L"`,"},
-                            {L";", L":"}});
+  return ApplyPasses(
+      text,
+      {{L"|", L"\u00A6"}, {L"/ ", L",\u00B4"}, {L"\\ ", L"`,"}, {L" /", L",\u00B4"}, {L" \\", L"`,"}, {L";", L":"}});
 }
 
 std::wstring& RestoreSlashCurves(std::wstring& text) {

@@ -1,4 +1,4 @@
-#include "core/own_window_text.h"
+#include "own/own.h"
 #include "text/text_win.h"
 
 namespace ravot {

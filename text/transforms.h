@@ -38,8 +38,8 @@ std::wstring PickCharacterAt(std::wstring_view text, int position);
 // IndentEachLine and FlipTextUpsideDown let the program's windows run once per
 // line, through the line yield.
 std::wstring RepeatEachCharacterPerLine(std::wstring_view text);  // RepeatEachCharacter of every line
-std::wstring& IndentEachLine(std::wstring& text);    // every line behind one space ("" gives " ")
-std::wstring& UnindentEachLine(std::wstring& text);  // every line without its first character
+std::wstring& IndentEachLine(std::wstring& text);                 // every line behind one space ("" gives " ")
+std::wstring& UnindentEachLine(std::wstring& text);               // every line without its first character
 // Every line reversed, and / \, [ ], { }, ( ), « », ‹ ›, < > exchanged.
 std::wstring MirrorTextSideways(std::wstring_view text);
 // The lines in reverse order, then up and down facing characters exchanged.

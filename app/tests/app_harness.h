@@ -24,7 +24,8 @@ inline const std::string kAdvertise = kPrefix + "< a href=http://zop.example/rav
 inline const std::string kAttention = "<font face=tahoma><font color=#0080ff>" + kDot + " [ <B>r</B>av" + kO +
                                       "t <B>i</B>dle ] " + kDot + " [ <B>b</B>y <B>z</B>" + kO + "p ] " + kDot +
                                       " [ <B>a</B>ttention</font>] " + kDot;
-inline const std::string kSwitchMessage = kDot + " rav" + kO + "t idle" + kOne + " " + kDot + " by z" + kO + "p " + kDot;
+inline const std::string kSwitchMessage =
+    kDot + " rav" + kO + "t idle" + kOne + " " + kDot + " by z" + kO + "p " + kDot;
 inline std::string Minute(int minutes, const std::string& away) {
   return kPrefix + std::to_string(minutes) + "m " + away + " " + kDot + " </font>";
 }

@@ -48,7 +48,8 @@ DWORD IdleProgram::ExitCode() const {
 }
 
 HWND IdleProgram::TopWindowOf(DWORD processId, const wchar_t* className, const wchar_t* caption) {
-  for (HWND w = FindWindowExW(nullptr, nullptr, className, caption); w; w = FindWindowExW(nullptr, w, className, caption)) {
+  for (HWND w = FindWindowExW(nullptr, nullptr, className, caption); w;
+       w = FindWindowExW(nullptr, w, className, caption)) {
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
     if (pid == processId) return w;
@@ -72,7 +73,15 @@ bool IdleProgram::TypeInto(HWND edit, const std::wstring& text) {
 
 bool IdleProgram::Choose(MenuEntry entry, int subEntry) {
   const DWORD thread = GetWindowThreadProcessId(Idle(), nullptr);
-  Click(Idle(), L"&opt");
+  // The menu opens from the keyboard (Alt+O, at the opt button) with the
+  // pointer in the screen's far corner, away from it. A menu that opens under
+  // the pointer may get a move from the window system some while after it
+  // shows, and a move over the menu sets or clears its selection: coming
+  // between two of the keys below (testkit::PressKeys), it would make the walk
+  // end on a wrong entry or on none. Away from the menu, moves do nothing to it.
+  testkit::MoveMouseTo({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
+  SetForegroundWindow(Idle());
+  testkit::PressKeyWith(VK_MENU, 'O');
   // The menu takes keys once the program's thread runs its menu loop; its
   // window shows a moment before that.
   if (!Eventually([thread] {
@@ -81,11 +90,6 @@ bool IdleProgram::Choose(MenuEntry entry, int subEntry) {
         return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE) && info.hwndMenuOwner;
       }))
     return false;
-  // The keys go in one piece. The menu shows under the pointer, and the window
-  // system may report the pointer over its corner some time after it showed;
-  // such a move clears the menu's selection, and arriving between two keys it
-  // would make the walk end on a wrong entry or on none. Input that comes as
-  // one piece is handled as one, so such a move comes before all of it or after.
   std::vector<WORD> keys(static_cast<size_t>(entry) + 1, VK_DOWN);
   if (subEntry >= 0) {
     keys.push_back(VK_RIGHT);  // opens the submenu on its first entry

@@ -56,7 +56,8 @@ class IdleProgram {
 
   static void Click(HWND form, const wchar_t* button);
   static bool TypeInto(HWND edit, const std::wstring& text);
-  // Pops up the options menu from "&opt" and picks an entry (and one of its submenu's).
+  // Pops up the options menu from "&opt" with its key, Alt+O, and picks an entry
+  // (and one of its submenu's).
   static bool Choose(MenuEntry entry, int subEntry = -1);
   // The idle window's minute timer; returns once its handler has run (and so
   // has posted whatever banner it posts).

@@ -69,13 +69,44 @@ TEST_F(App, StartAndStopAreNeverBothEnabled) {
   bool startEnabled = true, stopEnabled = false;
   int changes = 0;
   for (const auto& change : spy.EnableChanges()) {
-    if (change.window == start) startEnabled = change.enabled;
-    else if (change.window == stop) stopEnabled = change.enabled;
-    else continue;
+    if (change.window == start)
+      startEnabled = change.enabled;
+    else if (change.window == stop)
+      stopEnabled = change.enabled;
+    else
+      continue;
     ++changes;
     EXPECT_FALSE(startEnabled && stopEnabled) << "after change " << changes;
   }
   EXPECT_EQ(changes, 12);  // each click disables one button, then enables the other
+}
+
+// Saying a line yields to the program's windows, so a click can be handled
+// while the line of the click before it goes out (here the client stays busy
+// after answering the first question about its input box). Each click's line
+// goes out behind the one before it, and a start handled inside a stop keeps
+// its room: the next stop is heard too.
+TEST_F(App, ClicksHandledWhileALineGoesOutAreHeardInTheirOrder) {
+  ToIdleWindow();
+  HWND start = Button(Idle(), L"start"), stop = Button(Idle(), L"stop");
+  auto busyOnItsNextLine = [&] { client.Misbehave("room:Lobby/input", "hang-after", {WM_GETTEXTLENGTH, 600}); };
+
+  busyOnItsNextLine();
+  Click(Idle(), L"start");
+  ASSERT_TRUE(Eventually([&] { return IsWindowEnabled(stop) != 0; }));
+  Click(Idle(), L"stop");  // while "idle on" goes out
+  EXPECT_EQ(SaidWhen(3), (std::vector<std::string>{ex::kLoad, ex::kIdleOn, ex::kIdleOff}));
+
+  Click(Idle(), L"start");
+  ASSERT_EQ(SaidWhen(4).size(), 4u);
+  busyOnItsNextLine();
+  Click(Idle(), L"stop");
+  ASSERT_TRUE(Eventually([&] { return IsWindowEnabled(start) != 0; }));
+  Click(Idle(), L"start");  // while "idle off" goes out
+  ASSERT_TRUE(Eventually([&] { return IsWindowEnabled(stop) != 0; }));
+  Click(Idle(), L"stop");
+  EXPECT_EQ(SaidWhen(7), (std::vector<std::string>{ex::kLoad, ex::kIdleOn, ex::kIdleOff, ex::kIdleOn, ex::kIdleOff,
+                                                   ex::kIdleOn, ex::kIdleOff}));
 }
 
 // The one test that waits for the real timer: the first banner comes a minute

@@ -13,7 +13,8 @@ bool Visible(HWND w) { return w && IsWindowVisible(w); }
 
 // The popup menu the program shows now, 0 when none.
 HWND ShownMenuOf(DWORD processId) {
-  for (HWND w = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); w; w = FindWindowExW(nullptr, w, L"#32768", nullptr)) {
+  for (HWND w = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); w;
+       w = FindWindowExW(nullptr, w, L"#32768", nullptr)) {
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
     if (pid == processId && IsWindowVisible(w)) return w;
@@ -57,10 +58,8 @@ TEST_F(App, ToolWindowsOpenWithTheKeysGoingIntoTheirTextBox) {
     int entry;
     const wchar_t* caption;
     bool closeWithAltF4 = false;
-  } const tools[] = {{kScroller, L"scrolla"},
-                     {kAttention, L"attention"},
-                     {kRoomEnter, L"room enter"},
-                     {kScroller, L"scrolla", true}};
+  } const tools[] = {
+      {kScroller, L"scrolla"}, {kAttention, L"attention"}, {kRoomEnter, L"room enter"}, {kScroller, L"scrolla", true}};
   for (const Tool& t : tools) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(t.caption)));
     Choose(MenuEntry::Tools, t.entry);

@@ -124,9 +124,9 @@ TEST_F(App, RoomEnterSendsTheRoomKeyword) {
   TypeInto(EditOf(roomEnter), L"The Den");
   Click(roomEnter, L"enter");
   ASSERT_TRUE(Eventually([&] { return client.Record("keyword", {WM_SETTEXT}).size() >= 2; }));
-  EXPECT_TRUE(testkit::MessagesAre(client.Record("keyword", {WM_SETTEXT}),
-                                   {{"keyword", WM_SETTEXT, 0, 0, "aol://2719:2-2-"},
-                                    {"keyword", WM_SETTEXT, 0, 0, "aol://2719:2-2-The Den"}}));
+  EXPECT_TRUE(testkit::MessagesAre(
+      client.Record("keyword", {WM_SETTEXT}),
+      {{"keyword", WM_SETTEXT, 0, 0, "aol://2719:2-2-"}, {"keyword", WM_SETTEXT, 0, 0, "aol://2719:2-2-The Den"}}));
   EXPECT_TRUE(Eventually([&] { return client.Window("room:The Den") != nullptr; }));
 }
 

@@ -25,10 +25,17 @@ class AppRooms : public App {
     const RECT idle = RectOf(Idle());
     return {idle.left + Px(1440), idle.top + Px(360), idle.left + Px(2000), idle.top + Px(360 + 255)};
   }
-  bool CounterDrawnIn(COLORREF colour) const {
-    DrawnNow(Idle());
-    const RECT found = testkit::Screenshot().BoundsOf(colour, Counter());
-    return found.right >= found.left;
+  // Whether the counter comes to be drawn as a warning (or as none): what the
+  // program draws reaches the screen a moment later, when its thread next
+  // waits, so the screen is looked at until it shows it.
+  bool CounterShowsWarning(bool warning) const {
+    return Eventually(
+        [&] {
+          DrawnNow(Idle());
+          const RECT found = testkit::Screenshot().BoundsOf(kCounterWarning, Counter());
+          return (found.right >= found.left) == warning;
+        },
+        5);
   }
   // What the tooltip over the counter says; empty when none shows.
   std::wstring TipOverCounter() const {
@@ -37,11 +44,13 @@ class AppRooms : public App {
     testkit::MoveMouseTo({centre.x - 4, centre.y});
     testkit::MoveMouseTo(centre);
     std::wstring text;
-    Eventually([&] {
-      HWND tip = OwnTopWindow(L"tooltips_class32");
-      text = Visible(tip) ? TextIn(tip) : L"";
-      return !text.empty();
-    }, 5);
+    Eventually(
+        [&] {
+          HWND tip = OwnTopWindow(L"tooltips_class32");
+          text = Visible(tip) ? TextIn(tip) : L"";
+          return !text.empty();
+        },
+        5);
     testkit::MoveMouseTo({600, 600});
     return text;
   }
@@ -68,7 +77,8 @@ TEST_F(AppRooms, BannersKeepToTheRoomIdlingBeganInWhileAnotherIsInFront) {
   client.OpenRoom("Den");
   Tick();
   Click(Idle(), L"stop");
-  EXPECT_EQ(SaidWhen(5), (Lines{ex::kLoad, ex::kIdleOn, ex::Minute(1, "coffee"), ex::Minute(2, "coffee"), ex::kIdleOff}));
+  EXPECT_EQ(SaidWhen(5),
+            (Lines{ex::kLoad, ex::kIdleOn, ex::Minute(1, "coffee"), ex::Minute(2, "coffee"), ex::kIdleOff}));
 
   Start("Den");
   Tick();
@@ -89,25 +99,28 @@ TEST_F(AppRooms, WithItsRoomGoneIdlingPostsNowhereAndTheCounterSaysSo) {
   Start("Lobby");
   Tick();
   client.OpenRoom("Den");
-  EXPECT_FALSE(CounterDrawnIn(kCounterWarning));
+  EXPECT_TRUE(CounterShowsWarning(false));
   client.Command({"close", "room:Lobby"});
   Tick();
   Tick();
   EXPECT_EQ(client.Said("Den"), Lines{});
-  EXPECT_TRUE(CounterDrawnIn(kCounterWarning));
-  EXPECT_EQ(TipOverCounter(), L"The room \u201CLobby\u201D is gone: no room hears the banners. The last it heard was 1m.");
+  EXPECT_TRUE(CounterShowsWarning(true));
+  EXPECT_EQ(TipOverCounter(),
+            L"The room \u201CLobby\u201D is gone: no room hears the banners. The last it heard was 1m.");
 
   Click(Idle(), L"stop");
   ASSERT_TRUE(Eventually([] { return IsWindowEnabled(Button(Idle(), L"start")) != 0; }));
-  EXPECT_FALSE(CounterDrawnIn(kCounterWarning));
+  EXPECT_TRUE(CounterShowsWarning(false));
   EXPECT_EQ(client.Said("Den"), Lines{});
 
   Start("Den");
   client.OpenRoom("Lobby");
   client.Command({"close", "room:Den"});
   Tick();
-  EXPECT_TRUE(CounterDrawnIn(kCounterWarning));
-  EXPECT_EQ(TipOverCounter(), L"The room \u201C" L"Den\u201D is gone: no room hears the banners. It heard none of the minutes.");
+  EXPECT_TRUE(CounterShowsWarning(true));
+  EXPECT_EQ(TipOverCounter(),
+            L"The room \u201C"
+            L"Den\u201D is gone: no room hears the banners. It heard none of the minutes.");
   CloseRavot();
   EXPECT_EQ(Said(), Lines{});
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/tests/app_harness.h"
@@ -23,10 +24,20 @@ TEST_F(App, IdleWindowOnTheScreenMatchesItsTwips) {
   EXPECT_EQ(r.right - r.left, Px(2055));
   EXPECT_EQ(r.bottom - r.top, Px(1095));
 
-  const testkit::Screenshot shot;
-  shot.Save(testkit::ProgramBeside(L"idle-window.bmp"));
   // The frame: one pixel of black along the lines at 0 and 2040 across, 0 and 1080 down.
   const int right = r.left + Px(2040), bottom = r.top + Px(1080);
+  const RECT strip{r.left, r.top, right, r.top + Px(255)};
+  // What the program drew reaches the screen when its thread next waits: the
+  // screen is looked at until the frame's last corner and the caption show.
+  std::unique_ptr<testkit::Screenshot> taken;
+  Eventually(
+      [&] {
+        taken = std::make_unique<testkit::Screenshot>();
+        return taken->At(right, bottom) == RGB(0, 0, 0) && taken->BoundsOf(RGB(255, 255, 255), strip).right >= r.left;
+      },
+      5);
+  const testkit::Screenshot& shot = *taken;
+  shot.Save(testkit::ProgramBeside(L"idle-window.bmp"));
   for (int y = r.top; y <= bottom; ++y) {
     EXPECT_EQ(shot.At(r.left, y), RGB(0, 0, 0)) << "left line, y " << y;
     EXPECT_EQ(shot.At(right, y), RGB(0, 0, 0)) << "right line, y " << y;
@@ -42,7 +53,7 @@ TEST_F(App, IdleWindowOnTheScreenMatchesItsTwips) {
   EXPECT_EQ(blue.right, right - 1);
   EXPECT_EQ(blue.bottom, r.top + Px(255) - 1);
   // Its caption is drawn in white inside it.
-  EXPECT_NE(shot.BoundsOf(RGB(255, 255, 255), {r.left, r.top, right, r.top + Px(255)}).right, r.left - 1);
+  EXPECT_NE(shot.BoundsOf(RGB(255, 255, 255), strip).right, r.left - 1);
 }
 
 // On a screen of 120 dots per inch (125 %) a window keeps its size in inches:
@@ -50,11 +61,13 @@ TEST_F(App, IdleWindowOnTheScreenMatchesItsTwips) {
 // so the system does not scale it a second time.
 TEST_F(App, WindowsKeepTheirSizeOnAScaledScreen) {
   HKEY desktop;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_READ | KEY_WRITE, &desktop), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_READ | KEY_WRITE, &desktop),
+            ERROR_SUCCESS);
   DWORD dpi = 120, old = 96, size = sizeof old;
-  const bool hadValue = RegQueryValueExW(desktop, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old), &size) == ERROR_SUCCESS;
+  const bool hadValue =
+      RegQueryValueExW(desktop, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old), &size) == ERROR_SUCCESS;
   RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
-  End();  // one program at a time: the one started for every test goes first
+  End();               // one program at a time: the one started for every test goes first
   IdleProgram scaled;  // started after the change, it sees the new dots per inch
   const bool launched = scaled.Launch();
   if (hadValue)
@@ -152,7 +165,7 @@ TEST_F(App, CloseRavotSlidesOffTheRightEdgeAndEndsShowingTheClientItHid) {
   // From 60 twips, 300 twips a step, until the left edge has passed the screen's width.
   std::vector<int> expected;
   const int screenTwips = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) * TwipsPerPixel());
-  for (int left = 60 + 300; ; left += 300) {
+  for (int left = 60 + 300;; left += 300) {
     expected.push_back(Px(left));
     if (left > screenTwips) break;
   }

@@ -35,11 +35,13 @@ int main(int argc, char** argv) {
 
   bool ok = Step("start ravot idle beside the client", app.Launch()) &&
             Step("click the splash: the load banner", app.ClickSplash() && heard(1)) &&
-            Step("type the away message", IdleProgram::TypeInto(IdleProgram::EditOf(IdleProgram::Idle()), L"gone for coffee")) &&
+            Step("type the away message",
+                 IdleProgram::TypeInto(IdleProgram::EditOf(IdleProgram::Idle()), L"gone for coffee")) &&
             Step("press start: idling", (IdleProgram::Click(IdleProgram::Idle(), L"start"), heard(2))) &&
             Step("a minute passes: the minute banner", (IdleProgram::Tick(), heard(3)));
   if (ok) {
-    const std::wstring shot = argc > 1 ? std::wstring(argv[1], argv[1] + std::strlen(argv[1])) : testkit::ProgramBeside(L"walkthrough.bmp");
+    const std::wstring shot =
+        argc > 1 ? std::wstring(argv[1], argv[1] + std::strlen(argv[1])) : testkit::ProgramBeside(L"walkthrough.bmp");
     Sleep(300);  // the windows draw what changed
     Step("save a screenshot", testkit::Screenshot().Save(shot));
     ok = Step("press stop: idling ends", (IdleProgram::Click(IdleProgram::Idle(), L"stop"), heard(4))) &&

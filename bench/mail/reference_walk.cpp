@@ -4,6 +4,7 @@
 
 #include "client/client.h"
 #include "mail/mail.h"
+#include "own/own.h"
 
 namespace reference {
 
@@ -18,7 +19,7 @@ void DeleteDuplicateMail(HWND progressWindow, bool showProgress) {
   const int n = static_cast<int>(SendToClient(tree, LB_GETCOUNT).value_or(0));
   if (n == 0) return;
   // 2. Remember the caption.
-  const std::wstring caption = OwnWindowText<wchar_t>(progressWindow);
+  const std::wstring caption = CaptionText<wchar_t>(progressWindow);
   // 3. Each mail against every later one.
   for (int i = 0; i <= n - 2; ++i) {
     YieldToWindows();

@@ -1,4 +1,4 @@
-// The duplicate walk of the mailbox's first page as it was first described:
+// The duplicate walk of the mailbox's first page in its literal form:
 // each mail compared with every later one, each comparison reading both mails
 // again, an index looked at again after each delete, no bound on presses.
 // Kept here as the measure of DeleteDuplicateMail; not a part of the library.

@@ -9,30 +9,31 @@ namespace sent_counter {
 namespace {
 
 bool g_counting = false;
-size_t g_sent = 0;
+std::vector<Sent> g_sent;
 
 // The system's functions, as the import table held them.
 decltype(&SendMessageTimeoutA) g_sendA = nullptr;
 decltype(&SendMessageTimeoutW) g_sendW = nullptr;
 decltype(&PostMessageA) g_postA = nullptr;
 
-void Count(HWND window) {
+void Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool wide, bool posted) {
   DWORD process = 0;
-  if (g_counting && GetWindowThreadProcessId(window, &process) && process != GetCurrentProcessId()) ++g_sent;
+  if (g_counting && GetWindowThreadProcessId(window, &process) && process != GetCurrentProcessId())
+    g_sent.push_back({window, message, wParam, lParam, wide, posted});
 }
 
 LRESULT WINAPI CountedSendA(HWND w, UINT m, WPARAM wp, LPARAM lp, UINT flags, UINT ms, PDWORD_PTR answer) {
-  Count(w);
+  Count(w, m, wp, lp, false, false);
   return g_sendA(w, m, wp, lp, flags, ms, answer);
 }
 
 LRESULT WINAPI CountedSendW(HWND w, UINT m, WPARAM wp, LPARAM lp, UINT flags, UINT ms, PDWORD_PTR answer) {
-  Count(w);
+  Count(w, m, wp, lp, true, false);
   return g_sendW(w, m, wp, lp, flags, ms, answer);
 }
 
 BOOL WINAPI CountedPostA(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-  Count(w);
+  Count(w, m, wp, lp, false, true);
   return g_postA(w, m, wp, lp);
 }
 
@@ -70,13 +71,15 @@ bool Install() {
 }
 
 void Start() {
-  g_sent = 0;
+  g_sent.clear();
   g_counting = true;
 }
 
 size_t Stop() {
   g_counting = false;
-  return g_sent;
+  return g_sent.size();
 }
+
+const std::vector<Sent>& Counted() { return g_sent; }
 
 }  // namespace sent_counter

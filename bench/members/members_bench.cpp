@@ -1,14 +1,19 @@
 // What the member scan costs, against the stand-in client in its own process:
 // messages sent to the client, reads of its memory and own-name window walks,
-// counted, beside the least a scan can do (one LB_GETCOUNT a scan, one
-// LB_GETITEMDATA and two reads an entry, one walk for the own name a listing),
+// counted, beside the least a scan entry by entry can do (one LB_GETCOUNT a
+// scan, one LB_GETITEMDATA and two reads an entry, one walk for the own name a
+// listing; the listing reads its entries' records in blocks, fewer still),
 // and the time an entry takes. Beside our listing, which reads the own name
-// once a call, the listing as first described, which reads it for each entry.
+// once a call, a listing that reads it again for each entry.
+// Then the scan behind the listings (records read in blocks) and the scan entry
+// by entry (for a visitor that may stop) against the floor, one LB_GETITEMDATA
+// and two reads an entry made directly, taking turns, each its best of five.
 //
 //   bash scripts/wine-session.sh build/win build/win/wine-run.sh build/win/bin/members_bench.exe
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,10 +46,11 @@ struct Counts {
 
 const ravot::MemberServices kCounted{Counts::Open, Counts::Read, Counts::OwnName};
 
-// The listing as first described: the own name is read again for each entry.
+// A listing that reads the own name again for each entry.
 void ListReadingOwnNameEachEntry(HWND listBox) {
   ravot::ScanRoomMembers(kCounted, [&](int, const std::wstring& name) {
-    if (name != kCounted.ownScreenName()) SendMessageW(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    if (name != kCounted.ownScreenName())
+      SendMessageW(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     return ravot::ScanStep::Next;
   });
 }
@@ -66,9 +72,12 @@ Run Measure(testkit::Driver& client, What what) {
     const double took = ravot::MonotonicSeconds() - start;
     Run run{took};
     for (const auto& r : client.Record()) {
-      if (r.message == LB_GETITEMDATA) ++run.itemData;
-      else if (r.message == LB_GETCOUNT) ++run.counts;
-      else if (r.message != WM_COMMAND) ++run.otherMessages;  // a view's own notification aside
+      if (r.message == LB_GETITEMDATA)
+        ++run.itemData;
+      else if (r.message == LB_GETCOUNT)
+        ++run.counts;
+      else if (r.message != WM_COMMAND)
+        ++run.otherMessages;  // a view's own notification aside
     }
     run.reads = Counts::reads;
     run.ownNames = Counts::ownNames;
@@ -79,8 +88,71 @@ Run Measure(testkit::Driver& client, What what) {
 
 void Report(const char* what, const Run& run, int entries) {
   std::printf("  %-34s %8.2f %8.2f %6d %6d %9d %10.3f\n", what, double(run.itemData + run.otherMessages) / entries,
-              double(run.reads) / entries, run.counts, run.ownNames, run.otherMessages,
-              run.seconds * 1000.0 / entries);
+              double(run.reads) / entries, run.counts, run.ownNames, run.otherMessages, run.seconds * 1000.0 / entries);
+}
+
+// The floor of a scan: the count, then one message and two reads an entry,
+// made directly; the names it read.
+int FloorScan() {
+  HWND list = ravot::FindMemberList();
+  DWORD processId = 0;
+  GetWindowThreadProcessId(list, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_READ, FALSE, processId);
+  DWORD_PTR count = 0;
+  SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, 2000, &count);
+  int named = 0;
+  for (int i = 0; i < static_cast<int>(count); ++i) {
+    DWORD_PTR item = 0;
+    SendMessageTimeoutA(list, LB_GETITEMDATA, i, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, 2000, &item);
+    uint32_t nameRecord = 0;
+    char name[ravot::kScreenNameBytes] = {};
+    SIZE_T copied = 0;
+    ReadProcessMemory(process, reinterpret_cast<LPCVOID>(item + ravot::kNameRecordAddressOffset), &nameRecord, 4,
+                      &copied);
+    ReadProcessMemory(process, reinterpret_cast<LPCVOID>(static_cast<uintptr_t>(nameRecord) + ravot::kScreenNameOffset),
+                      name, sizeof name, &copied);
+    named += name[0] != '\0';
+  }
+  CloseHandle(process);
+  return named;
+}
+
+// Milliseconds a scan, best of kRuns, the three taking turns.
+void TimeScans(int entries) {
+  double every = 0, each = 0, floor = 0;
+  int everyNamed = 0, eachNamed = 0, floorNamed = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    auto timed = [&](auto scan, double& best, int& named) {
+      const double start = ravot::MonotonicSeconds();
+      named = scan();
+      const double took = (ravot::MonotonicSeconds() - start) * 1000;
+      if (run == 0 || took < best) best = took;
+    };
+    timed(
+        [] {
+          int named = 0;
+          ravot::ScanEveryRoomMember(ravot::SystemMemberServices(),
+                                     [&](int, const std::wstring& n) { named += !n.empty(); });
+          return named;
+        },
+        every, everyNamed);
+    timed(
+        [] {
+          int named = 0;
+          ravot::ScanRoomMembers(ravot::SystemMemberServices(), [&](int, const std::wstring& n) {
+            named += !n.empty();
+            return ravot::ScanStep::Next;
+          });
+          return named;
+        },
+        each, eachNamed);
+    timed(FloorScan, floor, floorNamed);
+  }
+  std::printf("  the scans, best of %d each, taking turns (ms a scan; names read)\n", kRuns);
+  std::printf("  ours: records in blocks (listings)   %9.2f  %5d\n", every, everyNamed);
+  std::printf("  ours: entry by entry                 %9.2f  %5d  x%.2f of the floor\n", each, eachNamed, each / floor);
+  std::printf("  floor: a message and two reads each  %9.2f  %5d\n", floor, floorNamed);
+  if (entries >= 1000) std::printf("floor member-scan: ours / floor x%.2f\n", every / floor);
 }
 
 void Bench(testkit::Driver& client, int entries) {
@@ -111,16 +183,17 @@ void Bench(testkit::Driver& client, int entries) {
   const LRESULT theirs = SendMessageW(list, LB_GETCOUNT, 0, 0);
   DestroyWindow(parent);
 
-  std::printf("\n%d entries (%d visited; listed without the own name: %ld, as first described: %ld), best of %d\n",
+  std::printf("\n%d entries (%d visited; listed without the own name: %ld, reading it each entry: %ld), best of %d\n",
               entries, visited, static_cast<long>(ours), static_cast<long>(theirs), kRuns);
   std::printf("  %-34s %8s %8s %6s %6s %9s %10s\n", "", "msgs/ent", "reads/en", "COUNT", "walks", "other msg",
               "ms/entry");
-  Report("the least possible", Run{0, entries, 1, 0, 2 * entries, 1}, entries);
+  Report("entry by entry, the least", Run{0, entries, 1, 0, 2 * entries, 1}, entries);
   Report("scan", scan, entries);
   Report("ListRoomMembers (own name once)", listing, entries);
   Report("own name read for each entry", described, entries);
   std::printf("  time per entry, own name for each entry / once: %.2f\n", described.seconds / listing.seconds);
   std::printf("  time per entry, listing / scan alone: %.2f\n", listing.seconds / scan.seconds);
+  TimeScans(entries);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // What one list item read costs against the stand-in client in its own
-// process, side by side in one run: the library's read (its LB_GETTEXT made by
-// a thread beside ours, so that a client busy after answering LB_GETTEXTLEN
-// cannot hold us past the send limit) and the read as it was (both messages
-// sent from our own thread). Best of a few rounds over a list of 200 items.
+// process, side by side in one run: the library's read (both of its messages
+// made by a thread beside ours, so that a client busy after answering
+// LB_GETTEXTLEN cannot hold us past the send limit) and its floor, the same
+// two messages sent from our own thread. The two take turns, a round of 20
+// items each, so that a moment in which the machine is busy elsewhere falls on
+// both alike; each keeps its best round.
 //
 //   bash scripts/wine-session.sh build/win build/win/wine-run.sh build/win/bin/list_reads_bench.exe
 #include <windows.h>
@@ -16,9 +18,10 @@
 namespace {
 
 constexpr int kItems = 200;
-constexpr int kRounds = 5;
+constexpr int kRoundItems = 20;
+constexpr int kRounds = 50;
 
-// The read as it was: the length, then the item, both sent from this thread.
+// The floor: the length, then the item, both sent from this thread.
 std::wstring ReadOnOurThread(HWND list, int index) {
   DWORD_PTR length = 0;
   if (!SendMessageTimeoutW(list, LB_GETTEXTLEN, index, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, 2000, &length)) return {};
@@ -31,20 +34,19 @@ std::wstring ReadOnOurThread(HWND list, int index) {
   return item;
 }
 
-// Microseconds an item, the best of kRounds rounds over the whole list, and
-// whether every item came back as it is.
+struct Best {
+  double microseconds = 0;  // an item, in the best round
+  bool whole = true;        // every item came back as it is
+};
+
+// One round of `read` over kRoundItems items from `first`, kept when it is the best.
 template <class Read>
-double MicrosecondsAnItem(HWND list, Read read, bool& whole) {
-  double best = 0;
-  whole = true;
-  for (int round = 0; round < kRounds; ++round) {
-    const double start = ravot::MonotonicSeconds();
-    for (int i = 0; i < kItems; ++i)
-      if (read(list, i) != L"member " + std::to_wstring(i)) whole = false;
-    const double took = (ravot::MonotonicSeconds() - start) * 1e6 / kItems;
-    if (round == 0 || took < best) best = took;
-  }
-  return best;
+void Round(HWND list, Read read, int first, Best& best, bool firstRound) {
+  const double start = ravot::MonotonicSeconds();
+  for (int i = first; i < first + kRoundItems; ++i)
+    if (read(list, i) != L"member " + std::to_wstring(i)) best.whole = false;
+  const double took = (ravot::MonotonicSeconds() - start) * 1e6 / kRoundItems;
+  if (firstRound || took < best.microseconds) best.microseconds = took;
 }
 
 }  // namespace
@@ -54,12 +56,18 @@ int main() {
   client.OpenRoom("Lobby");
   for (int i = 0; i < kItems; ++i) client.AddItem("room:Lobby/list", "member " + std::to_string(i));
   HWND list = client.Window("room:Lobby/list");
-  bool besideWhole = false, ownWhole = false;
-  const double beside = MicrosecondsAnItem(list, ravot::ReadListItemTextAt, besideWhole);
-  const double own = MicrosecondsAnItem(list, ReadOnOurThread, ownWhole);
-  std::printf("A list item read, %d items, best of %d rounds (microseconds an item)\n", kItems, kRounds);
-  std::printf("  beside our thread (the library)   %9.1f  %s\n", beside, besideWhole ? "every item" : "ITEMS WRONG");
-  std::printf("  on our thread (as it was)         %9.1f  %s\n", own, ownWhole ? "every item" : "ITEMS WRONG");
-  std::printf("  beside / own: x%.2f\n", beside / own);
-  return besideWhole && ownWhole ? 0 : 1;
+  Best ours, floor;
+  for (int round = 0; round < kRounds; ++round) {
+    const int first = (round * kRoundItems) % kItems;
+    Round(list, ravot::ReadListItemTextAt, first, ours, round == 0);
+    Round(list, ReadOnOurThread, first, floor, round == 0);
+  }
+  std::printf("A list item read, %d items of %d, best of %d rounds each, taking turns (microseconds an item)\n",
+              kRoundItems, kItems, kRounds);
+  std::printf("  ours: beside our thread             %9.1f  %s\n", ours.microseconds,
+              ours.whole ? "every item" : "ITEMS WRONG");
+  std::printf("  floor: both messages on our thread  %9.1f  %s\n", floor.microseconds,
+              floor.whole ? "every item" : "ITEMS WRONG");
+  std::printf("floor item-read: ours / floor x%.2f\n", ours.microseconds / floor.microseconds);
+  return ours.whole && floor.whole ? 0 : 1;
 }

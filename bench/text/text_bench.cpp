@@ -1,13 +1,14 @@
 // Times ReplaceAllText and the line-by-line effects against the literal
-// versions (literal_text.h) in one run, checks that both give the same
-// results, and prints the ratios and how each grows with the size of the text.
+// versions (text/reference/literal_text.h) in one run, checks that both give
+// the same results, and prints the ratios and how each grows with the size of
+// the text.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
-#include "bench/text/literal_text.h"
+#include "text/reference/literal_text.h"
 #include "text/text.h"
 
 namespace {
@@ -64,10 +65,20 @@ void PrintRow(const char* what, const char* size, Sizes s) {
 Sizes MeasureReplace(size_t characters, bool withReference) {
   const std::wstring text = TextWithOccurrences(characters);
   std::wstring ours;
-  const double oursSeconds = SecondsFor([&] { ours = text; ReplaceAllText(ours, L"xy", L"--"); }, 20);
+  const double oursSeconds = SecondsFor(
+      [&] {
+        ours = text;
+        ReplaceAllText(ours, L"xy", L"--");
+      },
+      20);
   if (!withReference) return {oursSeconds, -1};
   std::wstring reference;
-  const double referenceSeconds = SecondsFor([&] { reference = text; literal::ReplaceAllText(reference, L"xy", L"--"); }, 1);
+  const double referenceSeconds = SecondsFor(
+      [&] {
+        reference = text;
+        literal::ReplaceAllText(reference, L"xy", L"--");
+      },
+      1);
   RequireSame(ours, reference, "ReplaceAllText");
   return {oursSeconds, referenceSeconds};
 }

@@ -96,12 +96,14 @@ int main(int argc, char** argv) {
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.lpszClassName = L"WaitBenchReceiver";
   RegisterClassW(&wc);
-  HWND receiver = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+  HWND receiver =
+      CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
 
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   wchar_t commandLine[MAX_PATH + 40];
-  swprintf(commandLine, MAX_PATH + 40, L"\"%ls\" --poster %lX", self, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(receiver)));
+  swprintf(commandLine, MAX_PATH + 40, L"\"%ls\" --poster %lX", self,
+           static_cast<unsigned long>(reinterpret_cast<uintptr_t>(receiver)));
   STARTUPINFOW si{sizeof si};
   PROCESS_INFORMATION pi{};
   if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return 1;
@@ -114,8 +116,8 @@ int main(int argc, char** argv) {
   WaitForSingleObject(pi.hProcess, 5000);
 
   std::printf("a wait of %.1f s, with a message posted from another process every 20 ms\n", kWait);
-  std::printf("%-12s %9s %12s %15s %14s %8s\n", "per wait", "cpu (s)", "of one core", "wineserver (s)",
-              "median delay", "handled");
+  std::printf("%-12s %9s %12s %15s %14s %8s\n", "per wait", "cpu (s)", "of one core", "wineserver (s)", "median delay",
+              "handled");
   for (auto [name, f] : {std::pair{"WaitSeconds", ours}, std::pair{"busy loop", busy}})
     std::printf("%-12s %9.3f %11.2f%% %15.3f %11.2f ms %8zu\n", name, f.cpu, 100 * f.cpu / kWait, f.serverCpu,
                 f.medianDelay * 1000, f.handled);

@@ -3,9 +3,11 @@
 //  - the delay from the stand-in creating the awaited window (a child of the
 //    MDI area with a "RICHCNTL" in it, counted from the moment it begins to
 //    create that last child) to the wait returning, 50 times;
-// for the poll-only wait the library had (a check every 10 ms) and for its
-// wait now (woken by window events, polls that grow). Then how long a wait
-// holds a program with a WM_QUIT in its queue (at once, as it is closing).
+// for a poll-only wait (a check every 10 ms), for the library's wait (woken
+// by window events, polls that grow) and for the floor, a check
+// after every yield with no sleep between; what a wait that is over at its
+// first check costs beside that check; then how long a wait holds a program
+// with a WM_QUIT in its queue (at once, as it is closing).
 #include "bench/wait/window_waits.h"
 
 #include <algorithm>
@@ -21,7 +23,7 @@ namespace bench {
 
 namespace {
 
-// The wait as it was: each pass yields, checks, and sleeps 10 ms at most.
+// A poll-only wait: each pass yields, checks, and sleeps 10 ms at most.
 template <class Ready>
 bool PollOnlyWaitFor(Ready ready, double limitSeconds) {
   const double start = ravot::MonotonicSeconds();
@@ -56,8 +58,8 @@ Delays DelaysOfDetection(testkit::Driver& client, WaitFor waitFor, int times) {
   HWND mdi = ravot::FindClientMdiArea();
   std::vector<double> delays;
   for (int i = 0; i < times; ++i) {
-    client.Command({"openlater", std::to_string(30 + (i * 37) % 120), "late" + std::to_string(i), "Late Window",
-                    "RICHCNTL"});
+    client.Command(
+        {"openlater", std::to_string(30 + (i * 37) % 120), "late" + std::to_string(i), "Late Window", "RICHCNTL"});
     double found = 0;
     waitFor([&] {
       HWND w = ravot::FindChild(mdi, "AOL Child", L"Late Window");
@@ -113,27 +115,58 @@ void RunWindowWaits() {
               100 * perPass * ourPasses / kNever);
   std::printf("pass ratio, poll-only / WaitFor: %.0f\n", pollOnlyPasses / ourPasses);
 
+  // The floor of seeing a window that comes: a check after every yield, with
+  // no sleep between (the processor given up, to the client, and taken again).
+  auto busyWait = [](auto ready) {
+    const double start = ravot::MonotonicSeconds();
+    for (;;) {
+      ravot::YieldToWindows();
+      if (ready() || ravot::MonotonicSeconds() - start > 5) return;
+      Sleep(0);
+    }
+  };
   constexpr int kTimes = 50;
-  const Delays pollDelays = DelaysOfDetection(client, [](auto ready) { PollOnlyWaitFor(ready, 5); }, kTimes);
-  const Delays ourDelays = DelaysOfDetection(client, [](auto ready) { ravot::WaitFor(ready, 5); }, kTimes);
+  const Delays pollDelays = DelaysOfDetection(
+      client, [](auto ready) { PollOnlyWaitFor(ready, 5); }, kTimes);
+  const Delays ourDelays = DelaysOfDetection(
+      client, [](auto ready) { ravot::WaitFor(ready, 5); }, kTimes);
+  const Delays busyDelays = DelaysOfDetection(client, busyWait, kTimes);
   std::printf("\nfrom the stand-in creating the awaited window's last child to the wait returning, %d times\n", kTimes);
-  std::printf("%-22s %10.2f ms median %8.2f ms worst\n", "poll-only wait", pollDelays.median * 1000,
+  std::printf("%-34s %10.2f ms median %8.2f ms worst\n", "poll-only wait", pollDelays.median * 1000,
               pollDelays.worst * 1000);
-  std::printf("%-22s %10.2f ms median %8.2f ms worst\n", "WaitFor", ourDelays.median * 1000, ourDelays.worst * 1000);
+  std::printf("%-34s %10.2f ms median %8.2f ms worst\n", "ours: WaitFor", ourDelays.median * 1000,
+              ourDelays.worst * 1000);
+  std::printf("%-34s %10.2f ms median %8.2f ms worst\n", "floor: a check without a pause", busyDelays.median * 1000,
+              busyDelays.worst * 1000);
   std::printf("median ratio, poll-only / WaitFor: %.1f\n", pollDelays.median / std::max(ourDelays.median, 1e-6));
+  std::printf("floor wait-late: ours / floor x%.2f\n", ourDelays.median / std::max(busyDelays.median, 1e-6));
 
-  // A wait listens for window events only while it lasts: what a wait that is
-  // over at its first check costs, the hook's setting up and removal included.
-  constexpr int kQuick = 1000;
+  // A wait listens for window events only once its first check has failed: a
+  // wait that is over at its first check costs that check, its floor (a yield
+  // and the check). The two take turns, 200 waits a round; each keeps its best
+  // of five rounds.
+  constexpr int kQuick = 200, kQuickRounds = 5;
   auto ready = [&] { return ravot::FindChild(mdi, "AOL Child", L"Never Comes") == nullptr; };
-  double start = ravot::MonotonicSeconds();
-  for (int i = 0; i < kQuick; ++i) PollOnlyWaitFor(ready, 1);
-  const double plain = (ravot::MonotonicSeconds() - start) / kQuick;
-  start = ravot::MonotonicSeconds();
-  for (int i = 0; i < kQuick; ++i) ravot::WaitFor(ready, 1);
-  const double hooked = (ravot::MonotonicSeconds() - start) / kQuick;
-  std::printf("\na wait that is over at its first check: %.1f us with the window events, %.1f us without\n",
-              hooked * 1e6, plain * 1e6);
+  auto perWait = [&](auto wait) {
+    const double start = ravot::MonotonicSeconds();
+    for (int i = 0; i < kQuick; ++i) wait();
+    return (ravot::MonotonicSeconds() - start) / kQuick;
+  };
+  double atOnce = 0, check = 0;
+  for (int round = 0; round < kQuickRounds; ++round) {
+    const double o = perWait([&] { ravot::WaitFor(ready, 1); });
+    const double c = perWait([&] {
+      ravot::YieldToWindows();
+      (void)ready();
+    });
+    if (round == 0 || o < atOnce) atOnce = o;
+    if (round == 0 || c < check) check = c;
+  }
+  std::printf("\na wait that is over at its first check, best of %d rounds of %d, taking turns\n", kQuickRounds,
+              kQuick);
+  std::printf("%-34s %10.1f us\n", "ours: WaitFor", atOnce * 1e6);
+  std::printf("%-34s %10.1f us\n", "floor: a yield and the check", check * 1e6);
+  std::printf("floor wait-at-once: ours / floor x%.2f\n", atOnce / check);
 
   // A closing program goes free: with a WM_QUIT in the queue a wait ends at
   // its first yield (it once slept on to its end, and before that spun).

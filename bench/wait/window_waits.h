@@ -1,5 +1,5 @@
 // Waits for the client's windows: the event-driven wait of the library beside
-// the poll-only wait it replaced, and a wait with a WM_QUIT in the queue.
+// a poll-only wait, and a wait with a WM_QUIT in the queue.
 #pragma once
 
 namespace bench {

@@ -44,13 +44,17 @@ TEST_F(Chat, RoomWithOneTextControlReceivesNothing) {
   EXPECT_TRUE(client.Record("room:Odd Room").empty());
 }
 
-TEST_F(Chat, LineIsWrittenThenEnteredAndEmptyTextStillEntersAndEmpties) {
+// The person's half-typed text is not lost to our line (typed_text_tests.cpp):
+// the empty line goes out alone and the text comes back.
+TEST_F(Chat, LineIsWrittenThenEnteredAndEmptyTextStillEnters) {
   client.OpenRoom("Lobby");
   client.SetText("room:Lobby/input", "half typed");
   ravot::PostChatLine(L"");
-  EXPECT_TRUE(MessagesAre(client.Record("room:Lobby/input"),
-                          {{"room:Lobby/input", WM_SETTEXT, 0, 0, ""}, {"room:Lobby/input", WM_CHAR, 13, 0}}));
-  EXPECT_EQ(client.Text("room:Lobby/input"), "");
+  EXPECT_TRUE(MessagesAre(client.Record("room:Lobby/input", {WM_SETTEXT, WM_CHAR}),
+                          {{"room:Lobby/input", WM_SETTEXT, 0, 0, ""},
+                           {"room:Lobby/input", WM_CHAR, 13, 0},
+                           {"room:Lobby/input", WM_SETTEXT, 0, 0, "half typed"}}));
+  EXPECT_EQ(client.Text("room:Lobby/input"), "half typed");
   EXPECT_EQ(client.Said("Lobby"), std::vector<std::string>{""});
 }
 
@@ -74,9 +78,9 @@ TEST_F(Chat, RoomKeywordsReachTheKeywordBoxUnchangedBehindTheirPrefix) {
   for (const auto& c : cases) {
     client.Reset();
     c.enter(L"Two  Words 2");
-    EXPECT_TRUE(MessagesAre(client.Record("keyword"), {{"keyword", WM_SETTEXT, 0, 0, c.prefix + "Two  Words 2"},
-                                                       {"keyword", WM_CHAR, 32},
-                                                       {"keyword", WM_CHAR, 13}}))
+    EXPECT_TRUE(MessagesAre(
+        client.Record("keyword", {WM_SETTEXT, WM_CHAR}),
+        {{"keyword", WM_SETTEXT, 0, 0, c.prefix + "Two  Words 2"}, {"keyword", WM_CHAR, 32}, {"keyword", WM_CHAR, 13}}))
         << c.prefix;
     // The client opened the room: the line now goes there.
     ravot::PostChatLine(L"here");
@@ -87,12 +91,13 @@ TEST_F(Chat, RoomKeywordsReachTheKeywordBoxUnchangedBehindTheirPrefix) {
 TEST_F(Chat, EmptyKeywordStillSendsSpaceAndEnterAndUnknownOpensNothing) {
   ravot::GoToKeyword(L"");
   ravot::GoToKeyword(L"no such place");
-  EXPECT_TRUE(MessagesAre(client.Record("keyword"), {{"keyword", WM_SETTEXT, 0, 0, ""},
-                                                     {"keyword", WM_CHAR, 32},
-                                                     {"keyword", WM_CHAR, 13},
-                                                     {"keyword", WM_SETTEXT, 0, 0, "no such place"},
-                                                     {"keyword", WM_CHAR, 32},
-                                                     {"keyword", WM_CHAR, 13}}));
+  EXPECT_TRUE(
+      MessagesAre(client.Record("keyword", {WM_SETTEXT, WM_CHAR}), {{"keyword", WM_SETTEXT, 0, 0, ""},
+                                                                    {"keyword", WM_CHAR, 32},
+                                                                    {"keyword", WM_CHAR, 13},
+                                                                    {"keyword", WM_SETTEXT, 0, 0, "no such place"},
+                                                                    {"keyword", WM_CHAR, 32},
+                                                                    {"keyword", WM_CHAR, 13}}));
   EXPECT_EQ(ravot::LocateChatRoom(), nullptr);
 }
 

@@ -81,13 +81,19 @@ TEST_F(ClientText, AHungClientGivesAnEmptyTextWithinTheSendLimit) {
   constexpr long kHangMs = ravot::limits::kSendMilliseconds + 600;
   const Case cases[] = {
       {"text, hung before", [&] { client.Hang(kHangMs); }, [&] { return ravot::ReadWindowText(input); }},
-      {"text, hung between", [&] { client.Misbehave("room:Lobby/input", "hang-after", {WM_GETTEXTLENGTH, kHangMs}); },
+      {"text, hung between",
+       [&] {
+         client.Misbehave("room:Lobby/input", "hang-after", {WM_GETTEXTLENGTH, kHangMs});
+       },
        [&] { return ravot::ReadWindowText(input); }},
       {"item, hung before", [&] { client.Hang(kHangMs); }, [&] { return ravot::ReadListItemText(list); }},
       // Under Wine LB_GETTEXT measures the item again with a send of its own
       // that has no time limit: a read made on our own thread waited for the
       // client, past the limit.
-      {"item, hung between", [&] { client.Misbehave("room:Lobby/list", "hang-after", {LB_GETTEXTLEN, kHangMs}); },
+      {"item, hung between",
+       [&] {
+         client.Misbehave("room:Lobby/list", "hang-after", {LB_GETTEXTLEN, kHangMs});
+       },
        [&] { return ravot::ReadListItemText(list); }}};
   client.SetText("room:Lobby/input", "abc");
   client.AddItem("room:Lobby/list", "first");

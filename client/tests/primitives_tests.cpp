@@ -3,6 +3,7 @@
 
 #include "client/client.h"
 #include "testing/fixture.h"
+#include "testing/without_client.h"
 
 namespace {
 
@@ -47,6 +48,24 @@ TEST_F(Primitives, CommandsSendExactlyTheirMessages) {
        {"room:Lobby/icon2", WM_LBUTTONUP, 0, 0},
        {"room:Lobby/input", WM_KEYDOWN, VK_SPACE, 0},
        {"room:Lobby/input", WM_KEYUP, VK_SPACE, 0}}));
+}
+
+// A posted press goes into its window's queue; the record, read behind the
+// stand-in's queue, holds its pair. A window that is gone gets nothing.
+TEST_F(Primitives, PostedPressesReachTheirWindowAsTheirPair) {
+  client.OpenRoom("Lobby");
+  HWND input = client.Window("room:Lobby/input");
+  HWND icon = client.Window("room:Lobby/icon2");
+  EXPECT_TRUE(ravot::PostClickWindow(icon));
+  EXPECT_TRUE(ravot::PostKeyPress(input, VK_SPACE));
+  EXPECT_TRUE(testkit::MessagesAre(client.Record("room:Lobby/", {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, WM_KEYUP}),
+                                   {{"room:Lobby/icon2", WM_LBUTTONDOWN, 0, 0},
+                                    {"room:Lobby/icon2", WM_LBUTTONUP, 0, 0},
+                                    {"room:Lobby/input", WM_KEYDOWN, VK_SPACE, 0},
+                                    {"room:Lobby/input", WM_KEYUP, VK_SPACE, 0}}));
+  client.Command({"close", "room:Lobby"});
+  EXPECT_FALSE(ravot::PostClickWindow(icon));
+  EXPECT_FALSE(ravot::PostKeyPress(input, VK_SPACE));
 }
 
 int ticks = 0;
@@ -133,28 +152,30 @@ TEST_F(Primitives, StepsUnderAMissingParentNeverSearchTheDesktop) {
   EXPECT_EQ(ravot::FindClientMdiArea(), client.Window("mdi"));
 }
 
-// With no client at all, every operation returns and sends nothing. Runs last:
-// it ends the stand-in (the fixture starts it again for any later test).
-TEST_F(Primitives, ZZ_WithoutClientEveryOperationReturns) {
-  client.Quit();
-  ASSERT_EQ(ravot::FindClientFrame(), nullptr);
-  EXPECT_EQ(ravot::LocateChatRoom(), nullptr);
-  ravot::PostChatLine(L"nobody");
-  ravot::GoToKeyword(L"aol://2719:2-2-x");
-  ravot::EnterChatRoom(L"x");
-  ravot::EnterChatRoom61(L"x");
-  ravot::EnterChatRoom21(L"x");
-  for (HWND none : {static_cast<HWND>(nullptr)}) {
-    ravot::RevealWindow(none);
-    ravot::ConcealWindow(none);
-    ravot::PostCloseWindow(none);
-    ravot::WriteWindowText(none, L"x");
-    ravot::ClickWindow(none);
-    ravot::PressSpaceKey(none);
-    EXPECT_EQ(ravot::ReadWindowText(none), L"");
-    EXPECT_EQ(ravot::ReadWindowCaption(none), L"");
-    EXPECT_EQ(ravot::ReadListItemText(none), L"");
-  }
+TEST_F(Primitives, WithoutClientEveryOperationReturns) {
+  testkit::ExpectEachReturnsAtOnceWithoutClient(client,
+                                                {
+                                                    {"no room", [] { EXPECT_EQ(ravot::LocateChatRoom(), nullptr); }},
+                                                    {"PostChatLine", [] { ravot::PostChatLine(L"nobody"); }},
+                                                    {"GoToKeyword", [] { ravot::GoToKeyword(L"aol://2719:2-2-x"); }},
+                                                    {"EnterChatRoom", [] { ravot::EnterChatRoom(L"x"); }},
+                                                    {"EnterChatRoom61", [] { ravot::EnterChatRoom61(L"x"); }},
+                                                    {"EnterChatRoom21", [] { ravot::EnterChatRoom21(L"x"); }},
+                                                    {"the primitives on window 0",
+                                                     [] {
+                                                       ravot::RevealWindow(nullptr);
+                                                       ravot::ConcealWindow(nullptr);
+                                                       ravot::PostCloseWindow(nullptr);
+                                                       ravot::WriteWindowText(nullptr, L"x");
+                                                       ravot::ClickWindow(nullptr);
+                                                       ravot::PressSpaceKey(nullptr);
+                                                       EXPECT_FALSE(ravot::PostClickWindow(nullptr));
+                                                       EXPECT_FALSE(ravot::PostKeyPress(nullptr, VK_SPACE));
+                                                       EXPECT_EQ(ravot::ReadWindowText(nullptr), L"");
+                                                       EXPECT_EQ(ravot::ReadWindowCaption(nullptr), L"");
+                                                       EXPECT_EQ(ravot::ReadListItemText(nullptr), L"");
+                                                     }},
+                                                });
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ TEST_F(ClientWindows, AHandleThatNamesEveryWindowReachesNone) {
     ravot::WriteWindowText(every, L"everywhere");
     ravot::ClickWindow(every);
     ravot::PressSpaceKey(every);
+    EXPECT_FALSE(ravot::PostClickWindow(every));
+    EXPECT_FALSE(ravot::PostKeyPress(every, VK_SPACE));
     EXPECT_FALSE(ravot::SendToClient(every, WM_NULL));
   }
   ravot::YieldToWindows();  // what was posted to the test's window arrives

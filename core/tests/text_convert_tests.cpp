@@ -21,11 +21,11 @@ TEST(TextConvert, CharactersOutsideWindows1252BecomeQuestionMarks) {
     const char* bytes;
   };
   const Case cases[] = {
-      {L"\u0100my", "?my"},          // A with macron: not "Amy"
-      {L"say \uFF02hi\uFF02", "say ?hi?"},  // fullwidth quotation marks: not '"'
-      {L"\u4E2D", "?"},             // a CJK character
-      {L"\u2260", "?"},             // not equal: not "="
-      {L"\U0001F600", "??"},        // outside the basic plane: two units, two marks
+      {L"\u0100my", "?my"},                     // A with macron: not "Amy"
+      {L"say \uFF02hi\uFF02", "say ?hi?"},      // fullwidth quotation marks: not '"'
+      {L"\u4E2D", "?"},                         // a CJK character
+      {L"\u2260", "?"},                         // not equal: not "="
+      {L"\U0001F600", "??"},                    // outside the basic plane: two units, two marks
       {L"\u00E9\u20AC\u2019", "\xE9\x80\x92"},  // inside Windows-1252: exact
   };
   for (const auto& c : cases) EXPECT_EQ(ravot::ToWindows1252(c.text), c.bytes) << c.bytes;

@@ -24,7 +24,8 @@ struct OwnButton {
   }
 
   OwnButton() {
-    parent = testkit::CreateOwnWindow(L"WaitTestParent", ParentProc, L"own window", WS_OVERLAPPEDWINDOW, {0, 0, 200, 100});
+    parent =
+        testkit::CreateOwnWindow(L"WaitTestParent", ParentProc, L"own window", WS_OVERLAPPEDWINDOW, {0, 0, 200, 100});
     button = CreateWindowExW(0, L"BUTTON", L"ok", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 60, 24, parent,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
     clickedAt = 0;
@@ -100,10 +101,12 @@ TEST(Wait, RepeatPassesYieldsBeforeEachPassAndEndsAtItsLimitOrAQuit) {
   PostMessageW(own.button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   PostMessageW(own.button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   int passes = 0;
-  EXPECT_TRUE(ravot::RepeatPasses([&] {
-    EXPECT_GT(OwnButton::clickedAt, 0) << "the pass ran before the yield";
-    return ++passes == 3;
-  }, 5));
+  EXPECT_TRUE(ravot::RepeatPasses(
+      [&] {
+        EXPECT_GT(OwnButton::clickedAt, 0) << "the pass ran before the yield";
+        return ++passes == 3;
+      },
+      5));
   EXPECT_EQ(passes, 3);
 
   passes = 0;
@@ -112,11 +115,13 @@ TEST(Wait, RepeatPassesYieldsBeforeEachPassAndEndsAtItsLimitOrAQuit) {
 
   passes = 0;
   const double start = ravot::MonotonicSeconds();
-  EXPECT_FALSE(ravot::RepeatPasses([&] {
-    ++passes;
-    ravot::WaitSeconds(0.1);
-    return false;
-  }, 0.25));
+  EXPECT_FALSE(ravot::RepeatPasses(
+      [&] {
+        ++passes;
+        ravot::WaitSeconds(0.1);
+        return false;
+      },
+      0.25));
   EXPECT_GE(ravot::MonotonicSeconds() - start, 0.25);
   EXPECT_LE(passes, 3);  // each pass lasts 0.1 s at least
 
@@ -157,9 +162,9 @@ TEST(Wait, DurationsWithoutAnEndOrWithoutALengthHaveAMeaning) {
   // Every sleep is a whole number of milliseconds, never past the longest slice:
   // huge and infinite durations wait in slices, without overflow.
   const DWORD longest = static_cast<DWORD>(ravot::limits::kLongestSleepSeconds * 1000);
-  const std::pair<double, DWORD> slices[] = {{std::nan(""), 0},  {-5, 0},       {0, 0},
-                                             {0.0001, 1},        {0.0105, 11},  {2.5, 2500},
-                                             {1e12, longest},    {std::numeric_limits<double>::infinity(), longest}};
+  const std::pair<double, DWORD> slices[] = {
+      {std::nan(""), 0}, {-5, 0},     {0, 0},          {0.0001, 1},
+      {0.0105, 11},      {2.5, 2500}, {1e12, longest}, {std::numeric_limits<double>::infinity(), longest}};
   for (const auto& [seconds, ms] : slices) EXPECT_EQ(ravot::SleepSliceMilliseconds(seconds), ms) << seconds;
 }
 
@@ -220,7 +225,7 @@ TEST(Wait, ALookBeforeSendingTakesNothing) {
   ravot::LookForQuitBeforeSending();
   EXPECT_TRUE(ravot::QuitPending());
   EXPECT_EQ(OwnButton::clickedAt, 0);  // the click still waits in the queue
-  ravot::YieldToWindows();              // the click first, then the quit is left
+  ravot::YieldToWindows();             // the click first, then the quit is left
   EXPECT_GT(OwnButton::clickedAt, 0);
   EXPECT_TRUE(ravot::QuitPending());
   MSG msg;
@@ -260,9 +265,11 @@ TEST(Limits, CallersSetThemWithinTheirBounds) {
     EXPECT_EQ(SetClientWindowSeconds(seconds), taken) << seconds;
     EXPECT_EQ(ClientWindowSeconds(), taken ? seconds : 2) << seconds;
   }
-  const std::pair<unsigned, bool> sends[] = {{kShortestSendMilliseconds, true}, {kLongestSendMilliseconds, true},
+  const std::pair<unsigned, bool> sends[] = {{kShortestSendMilliseconds, true},
+                                             {kLongestSendMilliseconds, true},
                                              {kShortestSendMilliseconds - 1, false},
-                                             {kLongestSendMilliseconds + 1, false}, {0, false}};
+                                             {kLongestSendMilliseconds + 1, false},
+                                             {0, false}};
   for (const auto& [ms, taken] : sends) {
     ASSERT_TRUE(SetSendMilliseconds(700));
     EXPECT_EQ(SetSendMilliseconds(ms), taken) << ms;

@@ -47,7 +47,8 @@ std::vector<std::string> Printed(const std::string& output, const std::string& l
 // up to the longest a record holds, with characters beyond ASCII; a mailbox of
 // a few senders (Windows-1252 bytes).
 std::vector<std::string> RoomMembers() {
-  std::vector<std::string> names = {"Pal One", "Guest Zop", "A", "Sixteen Letters!", "Zo\xC3\xAB \xC2\xB7 \xC3\xB8", "x"};
+  std::vector<std::string> names = {"Pal One", "Guest Zop", "A", "Sixteen Letters!", "Zo\xC3\xAB \xC2\xB7 \xC3\xB8",
+                                    "x"};
   for (int i = 0; i < 40; ++i) names.push_back("Member " + std::to_string(i * 37));
   return names;
 }
@@ -74,34 +75,34 @@ TEST_F(Bitness, ACallerOfEitherSizeReadsAndSaysTheSame) {
     const char* pointer;
   };
   for (const Caller& caller : {Caller{L"c_bitness.exe", "4"}, Caller{L"x64\\c_bitness_x64.exe", "8"}})
-  for (const bool lyingCounts : {false, true}) {
-    SCOPED_TRACE(Narrow(caller.program) + (lyingCounts ? ", the lists' counts lying" : ""));
-    client.Reset();
-    SetUp();
-    // A list that answers a count of 0x7FFFFFFF is read up to the first index
-    // it answers it lacks (LB_ERR, a 32-bit -1 of the client's).
-    if (lyingCounts)
-      for (const char* list : {"room:Lobby/list", "mailbox/tree1"}) client.Misbehave(list, "huge-count");
-    const ProgramRun run = RunBeside(caller.program);
-    EXPECT_TRUE(run.ended);
-    EXPECT_EQ(run.exitCode, 0u) << run.output;
-    EXPECT_EQ(Printed(run.output, "pointer"), Bytes{caller.pointer});
+    for (const bool lyingCounts : {false, true}) {
+      SCOPED_TRACE(Narrow(caller.program) + (lyingCounts ? ", the lists' counts lying" : ""));
+      client.Reset();
+      SetUp();
+      // A list that answers a count of 0x7FFFFFFF is read up to the first index
+      // it answers it lacks (LB_ERR, a 32-bit -1 of the client's).
+      if (lyingCounts)
+        for (const char* list : {"room:Lobby/list", "mailbox/tree1"}) client.Misbehave(list, "huge-count");
+      const ProgramRun run = RunBeside(caller.program);
+      EXPECT_TRUE(run.ended);
+      EXPECT_EQ(run.exitCode, 0u) << run.output;
+      EXPECT_EQ(Printed(run.output, "pointer"), Bytes{caller.pointer});
 
-    const std::string lying = std::to_string(0x7FFFFFFF);
-    EXPECT_EQ(Printed(run.output, "members"), Bytes{lyingCounts ? lying : std::to_string(RoomMembers().size())});
-    EXPECT_EQ(Printed(run.output, "member"), RoomMembers());
-    EXPECT_EQ(Printed(run.output, "mails"), Bytes{lyingCounts ? lying : std::to_string(kSenders.size())});
-    Bytes senders;
-    for (const auto& sender : kSenders) senders.push_back(Utf8(sender));
-    EXPECT_EQ(Printed(run.output, "sender"), senders);
+      const std::string lying = std::to_string(0x7FFFFFFF);
+      EXPECT_EQ(Printed(run.output, "members"), Bytes{lyingCounts ? lying : std::to_string(RoomMembers().size())});
+      EXPECT_EQ(Printed(run.output, "member"), RoomMembers());
+      EXPECT_EQ(Printed(run.output, "mails"), Bytes{lyingCounts ? lying : std::to_string(kSenders.size())});
+      Bytes senders;
+      for (const auto& sender : kSenders) senders.push_back(Utf8(sender));
+      EXPECT_EQ(Printed(run.output, "sender"), senders);
 
-    EXPECT_EQ(client.Said("Lobby"), Bytes{"from a caller of any size \xB7 \xF8"});
-    EXPECT_EQ(Printed(run.output, "last"), Bytes{Utf8("Guest Zop:\tfrom a caller of any size \xB7 \xF8")});
-    const auto ims = client.SentIms();
-    ASSERT_EQ(ims.size(), 1u);
-    EXPECT_EQ(ims[0].to, "Pal One");
-    EXPECT_EQ(ims[0].message, "across the sizes");
-  }
+      EXPECT_EQ(client.Said("Lobby"), Bytes{"from a caller of any size \xB7 \xF8"});
+      EXPECT_EQ(Printed(run.output, "last"), Bytes{Utf8("Guest Zop:\tfrom a caller of any size \xB7 \xF8")});
+      const auto ims = client.SentIms();
+      ASSERT_EQ(ims.size(), 1u);
+      EXPECT_EQ(ims[0].to, "Pal One");
+      EXPECT_EQ(ims[0].message, "across the sizes");
+    }
 }
 
 }  // namespace

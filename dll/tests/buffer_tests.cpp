@@ -27,15 +27,13 @@ TEST(BufferRule, CutsWithANulAndAnswersTheWholeLength) {
     const wchar_t* buffer;  // all kRoom characters after the call
   };
   const Case cases[] = {
-      {L"abcdef", 10, 6, L"fedcba\0###"},
-      {L"abcdef", 7, 6, L"fedcba\0###"},  // just room for it
-      {L"abcdef", 6, 6, L"fedcb\0####"},  // cut by one
-      {L"abcdef", 4, 6, L"fed\0######"},
-      {L"abcdef", 1, 6, L"\0#########"},  // room for the NUL alone
-      {L"abcdef", 0, 6, L"##########"},                      // asks for the length, writes nothing
-      {L"", 4, 0, L"\0#########"},      // the empty text is a text
-      {nullptr, 4, 0, L"\0#########"},  // no text: the empty answer
-      {L"abcdef", -1, 0, L"##########"},                     // a negative size: nothing written
+      {L"abcdef", 10, 6, L"fedcba\0###"}, {L"abcdef", 7, 6, L"fedcba\0###"},  // just room for it
+      {L"abcdef", 6, 6, L"fedcb\0####"},                                      // cut by one
+      {L"abcdef", 4, 6, L"fed\0######"},  {L"abcdef", 1, 6, L"\0#########"},  // room for the NUL alone
+      {L"abcdef", 0, 6, L"##########"},                                       // asks for the length, writes nothing
+      {L"", 4, 0, L"\0#########"},                                            // the empty text is a text
+      {nullptr, 4, 0, L"\0#########"},                                        // no text: the empty answer
+      {L"abcdef", -1, 0, L"##########"},                                      // a negative size: nothing written
   };
   for (const auto& c : cases) {
     Buffer buffer;
@@ -53,8 +51,12 @@ TEST(BufferRule, ACutNeverSplitsASurrogatePair) {
   };
   // ReverseCharacterOrder("ab" U+1F600) is U+1F600 "ba", four units.
   const Case cases[] = {
-      {5, L"\xD83D\xDE00" L"ba\0#####"},
-      {4, L"\xD83D\xDE00" L"b\0######"},
+      {5,
+       L"\xD83D\xDE00"
+       L"ba\0#####"},
+      {4,
+       L"\xD83D\xDE00"
+       L"b\0######"},
       {3, L"\xD83D\xDE00\0#######"},
       {2, L"\0#########"},  // the first half alone would not fit its second
       {1, L"\0#########"},

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "core/twips.h"
-#include "local/tests/temp_folder.h"
 #include "ravot.h"
 #include "standin/menus.h"
 #include "standin/protocol.h"
 #include "testing/fixture.h"
-#include "testing/user_input.h"
+#include "testing/own_control.h"
 #include "testing/own_window.h"
+#include "testing/temp_folder.h"
+#include "testing/user_input.h"
 
 namespace {
 
@@ -36,31 +37,13 @@ std::wstring Whole(Read read) {
   return std::wstring(buffer.data(), length);
 }
 
-// A LISTBOX of the test's own.
-class OwnListBox {
- public:
-  OwnListBox() : box_(CreateWindowExW(0, L"LISTBOX", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr)) {}
-  ~OwnListBox() { DestroyWindow(box_); }
-  OwnListBox(const OwnListBox&) = delete;
-  OwnListBox& operator=(const OwnListBox&) = delete;
-  HWND get() const { return box_; }
-  std::vector<std::wstring> Items() const {
-    std::vector<std::wstring> items;
-    const int count = static_cast<int>(SendMessageW(box_, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) items.push_back(Whole([&](wchar_t* b, int s) { return ReadListItemTextAt(box_, i, b, s); }));
-    return items;
-  }
-
- private:
-  HWND box_;
-};
-
 // The picks the stand-in's toolbar menus took: "icon id" each.
 std::vector<std::pair<int, unsigned>> Picks(testkit::Driver& client) {
   std::vector<std::pair<int, unsigned>> picks;
   for (const auto& line : standin::SplitWords(client.Command({"picks"}), '\n')) {
     const auto f = standin::SplitWords(line);
-    if (f.size() >= 2) picks.emplace_back(std::atoi(f[0].c_str()), static_cast<unsigned>(std::strtoul(f[1].c_str(), nullptr, 10)));
+    if (f.size() >= 2)
+      picks.emplace_back(std::atoi(f[0].c_str()), static_cast<unsigned>(std::strtoul(f[1].c_str(), nullptr, 10)));
   }
   return picks;
 }
@@ -78,9 +61,9 @@ TEST_F(ThroughTheDll, EachSubsystemAgainstTheStandin) {
          client.OpenRoom("Lobby");
          EXPECT_EQ(LocateChatRoom(), client.Window("room:Lobby"));
          PostChatLine(L"\u00B7 rav\u00F8t \u20AC \u4E2D");
-         EXPECT_TRUE(MessagesAre(client.Record("room:Lobby/input"),
-                                 {{"room:Lobby/input", WM_SETTEXT, 0, 0, "\xB7 rav\xF8t \x80 ?"},
-                                  {"room:Lobby/input", WM_CHAR, 13}}));
+         EXPECT_TRUE(MessagesAre(
+             client.Record("room:Lobby/input", {WM_SETTEXT, WM_CHAR}),
+             {{"room:Lobby/input", WM_SETTEXT, 0, 0, "\xB7 rav\xF8t \x80 ?"}, {"room:Lobby/input", WM_CHAR, 13}}));
          EXPECT_EQ(client.Said("Lobby"), Bytes{"\xB7 rav\xF8t \x80 ?"});
        }},
       {"a null text is no text: nothing is sent; an empty one is a text",
@@ -114,9 +97,10 @@ TEST_F(ThroughTheDll, EachSubsystemAgainstTheStandin) {
          client.Command({"welcome"});  // "Welcome, Guest Zop!"
          EXPECT_EQ(CountRoomMembers(), 3);
          EXPECT_EQ(Whole(ReadUserScreenName), L"Guest Zop");
-         OwnListBox list;
+         testkit::OwnListBox list;
          ListRoomMembers(list.get(), FALSE);
          EXPECT_EQ(list.Items(), (std::vector<std::wstring>{L"Pal One", L"Pal Three"}));
+         EXPECT_EQ(Whole([&](wchar_t* b, int s) { return ReadListItemTextAt(list.get(), 1, b, s); }), L"Pal Three");
          ListRoomMembers(list.get(), TRUE);
          EXPECT_EQ(list.Items().size(), 5u);
        }},
@@ -183,7 +167,8 @@ class MenuThroughTheDll : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     SharedStandin().Quit();  // one client at a time: its frame would be found first
-    client_ = std::make_unique<testkit::Driver>(std::vector<std::string>{"--no-room"}, testkit::StandinPlace::OwnThread);
+    client_ =
+        std::make_unique<testkit::Driver>(std::vector<std::string>{"--no-room"}, testkit::StandinPlace::OwnThread);
   }
   static void TearDownTestSuite() { client_.reset(); }
   static std::unique_ptr<testkit::Driver> client_;
@@ -209,7 +194,8 @@ TEST(ThroughTheDllAlone, TextEffectsGiveTheirKnownResults) {
     std::wstring result;
   };
   const Case cases[] = {
-      {"a decorator", [](wchar_t* b, int s) { return StyleOverlineStars(L"\u00AF\u00AF\u00AF\u00AF\u00AF\u00AF\u00AF", b, s); },
+      {"a decorator",
+       [](wchar_t* b, int s) { return StyleOverlineStars(L"\u00AF\u00AF\u00AF\u00AF\u00AF\u00AF\u00AF", b, s); },
        L"`**\u00AF`**\u00AF\u00AF"},
       {"the engine, letter case aside", [](wchar_t* b, int s) { return ReplaceAllText(L"xAbAB", L"ab", L"-", b, s); },
        L"x--"},
@@ -239,8 +225,8 @@ TEST(ThroughTheDllAlone, TextEffectsKeepACharacterOfTwoUnitsWhole) {
   };
   const Case cases[] = {
       {"reversed", [](wchar_t* b, int s) { return ReverseCharacterOrder(L"a\U0001F600b", b, s); }, L"b" + grin + L"a"},
-      {"reversed, at the start",
-       [](wchar_t* b, int s) { return ReverseCharacterOrder(L"\U0001F600ab", b, s); }, L"ba" + grin},
+      {"reversed, at the start", [](wchar_t* b, int s) { return ReverseCharacterOrder(L"\U0001F600ab", b, s); },
+       L"ba" + grin},
       {"repeated", [](wchar_t* b, int s) { return RepeatEachCharacter(L"a\U0001F600", b, s); }, L"aa" + grin + grin},
       {"picked", [](wchar_t* b, int s) { return PickCharacterAt(L"a\U0001F600b", 2, b, s); }, grin},
       {"picked after it", [](wchar_t* b, int s) { return PickCharacterAt(L"a\U0001F600b", 3, b, s); }, L"b"},
@@ -280,12 +266,13 @@ TEST(ThroughTheDllAlone, LongTextEffectsLetTheCallersWindowsRun) {
 }
 
 TEST(ThroughTheDllAlone, SettingsMakeARoundTrip) {
-  ravot::testing::TempFolder folder;
+  testkit::TempFolder folder;
   const std::wstring file = folder / L"settings.ini";
   StoreProfileValue(L"Away", L"Name", L"r\u00F8t", file.c_str());
   StoreProfileValue(L"Away", nullptr, L"gone", file.c_str());  // would delete the section
-  EXPECT_EQ(ravot::testing::TempFolder::Contents(file), "[Away]\r\nNAME=r\xF8t\r\n");
-  EXPECT_EQ(Whole([&](wchar_t* b, int s) { return FetchProfileValue(L"away", L"NAME", file.c_str(), b, s); }), L"r\u00F8t");
+  EXPECT_EQ(testkit::TempFolder::Contents(file), "[Away]\r\nNAME=r\xF8t\r\n");
+  EXPECT_EQ(Whole([&](wchar_t* b, int s) { return FetchProfileValue(L"away", L"NAME", file.c_str(), b, s); }),
+            L"r\u00F8t");
   EXPECT_TRUE(TestFilePresent(file.c_str()));
   EXPECT_FALSE(TestFilePresent(nullptr));
   EXPECT_EQ(QueryFileAttributes(nullptr), 0);

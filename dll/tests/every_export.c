@@ -77,7 +77,8 @@ static void TheLibrary(void)
 {
     {
         ReadLibraryVersionProc read = FIND(ReadLibraryVersion);
-        Expect(FIND(ReadLibraryVersionNumber)() == RAVOT_VERSION_NUMBER, "not the header's version", "ReadLibraryVersionNumber");
+        Expect(FIND(ReadLibraryVersionNumber)() == RAVOT_VERSION_NUMBER, "not the header's version",
+               "ReadLibraryVersionNumber");
         TextAnswer("ReadLibraryVersion", read(NULL, 0), read(text, TEXT_ROOM), RAVOT_VERSION_TEXT);
         Expect(read(NULL, 0) <= RAVOT_MAX_VERSION_TEXT, "longer than RAVOT_MAX_VERSION_TEXT", "ReadLibraryVersion");
     }
@@ -96,7 +97,8 @@ static void TheLibrary(void)
         ReadSendLimitProc read = FIND(ReadSendLimit);
         Expect(read() == RAVOT_SEND_LIMIT, "not the default", "ReadSendLimit");
         Expect(!set(RAVOT_SHORTEST_SEND_LIMIT - 1) && !set(-1), "took a limit below its bounds", "SetSendLimit");
-        Expect(set(RAVOT_LONGEST_SEND_LIMIT) && read() == RAVOT_LONGEST_SEND_LIMIT, "did not take the longest", "SetSendLimit");
+        Expect(set(RAVOT_LONGEST_SEND_LIMIT) && read() == RAVOT_LONGEST_SEND_LIMIT, "did not take the longest",
+               "SetSendLimit");
         Expect(set(RAVOT_SEND_LIMIT), "did not take the default back", "SetSendLimit");
     }
 }
@@ -130,8 +132,8 @@ static struct Own MakeOwnWindows(void)
     windowClass.hInstance = GetModuleHandleW(NULL);
     windowClass.lpszClassName = L"RavotEveryExport";
     RegisterClassW(&windowClass);
-    own.frame = CreateWindowExW(WS_EX_TOOLWINDOW, L"RavotEveryExport", L"every export", WS_POPUP, 0, 0, 150, 75,
-                                NULL, NULL, windowClass.hInstance, NULL);
+    own.frame = CreateWindowExW(WS_EX_TOOLWINDOW, L"RavotEveryExport", L"every export", WS_POPUP, 0, 0, 150, 75, NULL,
+                                NULL, windowClass.hInstance, NULL);
     own.button = Control(own.frame, L"BUTTON", BS_PUSHBUTTON);
     own.edit = Control(own.frame, L"EDIT", ES_MULTILINE);
     own.otherEdit = Control(own.frame, L"EDIT", ES_MULTILINE);
@@ -165,7 +167,8 @@ static void OwnWindows(const struct Own* own)
         ReadWindowTextProc read = FIND(ReadWindowText);
         ReadWindowCaptionProc caption = FIND(ReadWindowCaption);
         TextAnswer("ReadWindowText", read(own->edit, NULL, 0), read(own->edit, text, TEXT_ROOM), L"r\x00F8t");
-        TextAnswer("ReadWindowCaption", caption(own->frame, NULL, 0), caption(own->frame, text, TEXT_ROOM), L"every export");
+        TextAnswer("ReadWindowCaption", caption(own->frame, NULL, 0), caption(own->frame, text, TEXT_ROOM),
+                   L"every export");
     }
 
     /* The close is posted: the wait's first yield delivers it. */
@@ -176,8 +179,8 @@ static void OwnWindows(const struct Own* own)
 
 static void Slides(void)
 {
-    HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, L"RavotEveryExport", L"", WS_POPUP, 0, 0, 100, 50, NULL, NULL,
-                                  NULL, NULL);
+    HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, L"RavotEveryExport", L"", WS_POPUP, 0, 0, 100, 50, NULL, NULL, NULL,
+                                  NULL);
     RECT place;
     FIND(SlideWindowDown)(window);
     GetWindowRect(window, &place);
@@ -221,13 +224,13 @@ static void FilesAndSettings(const struct Own* own)
         StoreProfileValueProc store = FIND(StoreProfileValue);
         store(L"Away", L"Name", L"gone", settings);
         TextAnswer("FetchProfileValue", fetch(L"away", L"NAME", settings, NULL, 0),
-                fetch(L"away", L"NAME", settings, text, TEXT_ROOM), L"gone");
+                   fetch(L"away", L"NAME", settings, text, TEXT_ROOM), L"gone");
         for (i = 0; i < 1000; ++i)
             longValue[i] = L'x';
         longValue[1000] = L'\0';
         store(L"Away", L"Long", longValue, settings);
         Expect(TextAnswer("FetchProfileValue", fetch(L"Away", L"Long", settings, NULL, 0),
-                       fetch(L"Away", L"Long", settings, text, TEXT_ROOM), NULL) == RAVOT_MAX_PROFILE_VALUE,
+                          fetch(L"Away", L"Long", settings, text, TEXT_ROOM), NULL) == RAVOT_MAX_PROFILE_VALUE,
                "a long value does not read back as RAVOT_MAX_PROFILE_VALUE characters", "FetchProfileValue");
     }
 
@@ -245,7 +248,7 @@ static void FilesAndSettings(const struct Own* own)
     {
         ReadWindowTextProc read = FIND(ReadWindowText);
         TextAnswer("ReadFileIntoTextBox", read(own->otherEdit, NULL, 0), read(own->otherEdit, text, TEXT_ROOM),
-                L"r\x00F8t\r\n");
+                   L"r\x00F8t\r\n");
     }
 
     /* own->list holds the member read before: "Pal One". */
@@ -278,20 +281,19 @@ typedef int(__stdcall* TextEffect)(const wchar_t* text, wchar_t* buffer, int siz
 
 /* Art that each effect grows as much as it can: no result is longer than
    RAVOT_MAX_EFFECT_LENGTH of its input. */
-static const wchar_t* const kArt[] = {
-    L"",
-    L"x",
-    L"\r",
-    L"\r\r\r\r\r\r",
-    L"\r\n\r\n\r\n",
-    L"\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF",
-    L"____________",
-    L"|||| || | \x00A6\x00A6",
-    L"/\\/\\ / \\ // \\\\",
-    L"      |      |   |",
-    L"|\x00AF\x00AF\x00A6\x00AF\x00AF",
-    L"   '  ' ';;;",
-    L"a\rbc\rdef\r"};
+static const wchar_t* const kArt[] = {L"",
+                                      L"x",
+                                      L"\r",
+                                      L"\r\r\r\r\r\r",
+                                      L"\r\n\r\n\r\n",
+                                      L"\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF\x00AF",
+                                      L"____________",
+                                      L"|||| || | \x00A6\x00A6",
+                                      L"/\\/\\ / \\ // \\\\",
+                                      L"      |      |   |",
+                                      L"|\x00AF\x00AF\x00A6\x00AF\x00AF",
+                                      L"   '  ' ';;;",
+                                      L"a\rbc\rdef\r"};
 
 static void Effect(const char* name, TextEffect effect, const wchar_t* input, const wchar_t* expected)
 {
@@ -309,13 +311,13 @@ static void TextEffects(const struct Own* own)
     {
         ReplaceAllTextProc replace = FIND(ReplaceAllText);
         int length = TextAnswer("ReplaceAllText", replace(L"xAbAB", L"ab", L"-+-", NULL, 0),
-                             replace(L"xAbAB", L"ab", L"-+-", text, TEXT_ROOM), L"x-+--+-");
+                                replace(L"xAbAB", L"ab", L"-+-", text, TEXT_ROOM), L"x-+--+-");
         Expect(length <= RAVOT_MAX_REPLACED_LENGTH(5, 3), "longer than RAVOT_MAX_REPLACED_LENGTH", "ReplaceAllText");
     }
     {
         ExchangeTextsProc exchange = FIND(ExchangeTexts);
-        TextAnswer("ExchangeTexts", exchange(L"(x)", L"(", L")", NULL, 0), exchange(L"(x)", L"(", L")", text, TEXT_ROOM),
-                L")x(");
+        TextAnswer("ExchangeTexts", exchange(L"(x)", L"(", L")", NULL, 0),
+                   exchange(L"(x)", L"(", L")", text, TEXT_ROOM), L")x(");
     }
     {
         ExtractTextLineProc line = FIND(ExtractTextLine);
@@ -332,7 +334,9 @@ static void TextEffects(const struct Own* own)
     }
 
     EFFECT(DeleteAllSpaces, L"a b  c", L"abc");
-    EFFECT(BreakBars, L"a|b", L"a\x00A6" L"b");
+    EFFECT(BreakBars, L"a|b",
+           L"a\x00A6"
+           L"b");
     EFFECT(StyleOverlineStars, L"\x00AF\x00AF\x00AF", L"`**\x00AF");
     EFFECT(StyleOverlineDegrees, L"\x00AF\x00AF\x00AF", L"\x00BA\x00B0\x00B0\x00B0'");
     EFFECT(StyleOverlineTicks, L"\x00AF\x00AF\x00AF", L"`'\x00AF`\x201C");

@@ -40,31 +40,30 @@ std::string Lower(std::string text) {
 
 // DLLs of the system that Windows XP SP3 has; the compiler's own runtime DLLs
 // (libgcc, libstdc++, winpthread) are none of them.
-const std::set<std::string> kSystemDlls = {
-    "kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll",  "msvcrt.dll",   "advapi32.dll", "shell32.dll",
-    "comctl32.dll", "comdlg32.dll", "ole32.dll", "oleaut32.dll", "version.dll", "shlwapi.dll", "imm32.dll"};
+const std::set<std::string> kSystemDlls = {"kernel32.dll", "user32.dll",  "gdi32.dll",    "winmm.dll",    "msvcrt.dll",
+                                           "advapi32.dll", "shell32.dll", "comctl32.dll", "comdlg32.dll", "ole32.dll",
+                                           "oleaut32.dll", "version.dll", "shlwapi.dll",  "imm32.dll"};
 
 // Functions of the system DLLs that Windows added after XP: the threads and
 // synchronisation ones a compiler runtime reaches for, the newer file, locale
 // and error-mode calls, and the DPI ones.
 const std::set<std::string> kAfterXp = {
     // synchronisation and threads (Vista and later)
-    "GetTickCount64", "InitializeSRWLock", "AcquireSRWLockExclusive", "AcquireSRWLockShared",
-    "ReleaseSRWLockExclusive", "ReleaseSRWLockShared", "TryAcquireSRWLockExclusive", "TryAcquireSRWLockShared",
-    "InitializeConditionVariable", "SleepConditionVariableCS", "SleepConditionVariableSRW", "WakeConditionVariable",
-    "WakeAllConditionVariable", "InitOnceInitialize", "InitOnceExecuteOnce", "InitOnceBeginInitialize",
-    "InitOnceComplete", "FlsAlloc", "FlsFree", "FlsGetValue", "FlsSetValue", "InitializeCriticalSectionEx",
-    "CreateEventExA", "CreateEventExW", "CreateMutexExA", "CreateMutexExW", "CreateSemaphoreExW",
-    "CreateWaitableTimerExW", "GetCurrentProcessorNumber", "GetThreadId", "GetProcessIdOfThread",
-    "SetThreadStackGuarantee", "WaitOnAddress", "WakeByAddressSingle", "WakeByAddressAll",
+    "GetTickCount64", "InitializeSRWLock", "AcquireSRWLockExclusive", "AcquireSRWLockShared", "ReleaseSRWLockExclusive",
+    "ReleaseSRWLockShared", "TryAcquireSRWLockExclusive", "TryAcquireSRWLockShared", "InitializeConditionVariable",
+    "SleepConditionVariableCS", "SleepConditionVariableSRW", "WakeConditionVariable", "WakeAllConditionVariable",
+    "InitOnceInitialize", "InitOnceExecuteOnce", "InitOnceBeginInitialize", "InitOnceComplete", "FlsAlloc", "FlsFree",
+    "FlsGetValue", "FlsSetValue", "InitializeCriticalSectionEx", "CreateEventExA", "CreateEventExW", "CreateMutexExA",
+    "CreateMutexExW", "CreateSemaphoreExW", "CreateWaitableTimerExW", "GetCurrentProcessorNumber", "GetThreadId",
+    "GetProcessIdOfThread", "SetThreadStackGuarantee", "WaitOnAddress", "WakeByAddressSingle", "WakeByAddressAll",
     "GetSystemTimePreciseAsFileTime", "CreateRemoteThreadEx", "InitializeProcThreadAttributeList",
     // files, processes, errors and locales
     "QueryFullProcessImageNameA", "QueryFullProcessImageNameW", "GetFinalPathNameByHandleA",
     "GetFinalPathNameByHandleW", "CreateSymbolicLinkA", "CreateSymbolicLinkW", "GetFileInformationByHandleEx",
     "SetFileInformationByHandle", "CancelIoEx", "GetQueuedCompletionStatusEx", "GetErrorMode", "GetThreadErrorMode",
-    "SetThreadErrorMode", "LCIDToLocaleName", "LocaleNameToLCID", "GetLocaleInfoEx", "CompareStringEx",
-    "LCMapStringEx", "GetUserDefaultLocaleName", "GetDateFormatEx", "GetTimeFormatEx", "RegGetValueA", "RegGetValueW",
-    "RegDeleteTreeA", "RegDeleteTreeW", "RegSetKeyValueW", "RegCopyTreeW",
+    "SetThreadErrorMode", "LCIDToLocaleName", "LocaleNameToLCID", "GetLocaleInfoEx", "CompareStringEx", "LCMapStringEx",
+    "GetUserDefaultLocaleName", "GetDateFormatEx", "GetTimeFormatEx", "RegGetValueA", "RegGetValueW", "RegDeleteTreeA",
+    "RegDeleteTreeW", "RegSetKeyValueW", "RegCopyTreeW",
     // windows and DPI
     "SetProcessDPIAware", "IsProcessDPIAware", "SetProcessDpiAwareness", "GetProcessDpiAwareness",
     "SetProcessDpiAwarenessContext", "SetThreadDpiAwarenessContext", "GetDpiForWindow", "GetDpiForSystem",

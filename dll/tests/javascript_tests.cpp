@@ -97,9 +97,7 @@ class JavaScript : public WithStandin {
 
   NodeRun Run(const std::string& script) {
     NodeRun run;
-    {
-      std::ofstream(folder_ / "script.js", std::ios::binary) << script;
-    }
+    { std::ofstream(folder_ / "script.js", std::ios::binary) << script; }
     SetEnvironmentVariableW(L"NODE_PATH", (kNodeFolder + L"\\node_modules").c_str());
     SetEnvironmentVariableW(L"NODE_SKIP_PLATFORM_CHECK", L"1");
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -142,10 +140,13 @@ TEST_F(JavaScript, TheReadmeExampleAnswersTheRoomsLastSpeaker) {
   const NodeRun run = Run(example);
   EXPECT_TRUE(run.ended);
   EXPECT_EQ(run.exitCode, 0u);
-  EXPECT_EQ(run.output, "ravot.dll " RAVOT_VERSION "\n"
-                        "b\xF0\x9F\x98\x80" "a\n"  // b, U+1F600, a
+  EXPECT_EQ(run.output, "ravot.dll " RAVOT_VERSION
+                        "\n"
+                        "b\xF0\x9F\x98\x80"
+                        "a\n"  // b, U+1F600, a
                         "Pal One:\thi all\r\nPal Two:\tsee you there\r\nGuest Zop:\t)o( see you there too, Pal Two!\n");
-  EXPECT_EQ(client.Said("Lobby"), (std::vector<std::string>{"hi all", "see you there", ")o( see you there too, Pal Two!"}));
+  EXPECT_EQ(client.Said("Lobby"),
+            (std::vector<std::string>{"hi all", "see you there", ")o( see you there too, Pal Two!"}));
 }
 
 // The node.exe of the DLL's size; BOOL answers 0 or 1 as a number; a window

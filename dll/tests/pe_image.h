@@ -19,7 +19,7 @@ struct PeImage {
   WORD magic = 0;  // of the optional header: 0x10B for PE32, 0x20B for PE32+
   WORD osMajor = 0, osMinor = 0, subsystemMajor = 0, subsystemMinor = 0;
   std::vector<PeImport> imports;
-  DWORD delayImportSize = 0;  // of the delay-load import directory
+  DWORD delayImportSize = 0;         // of the delay-load import directory
   std::vector<std::string> exports;  // the export names, in the table's order
 };
 

@@ -20,8 +20,18 @@ ProgramRun RunBeside(const wchar_t* name) {
   startup.hStdOutput = startup.hStdError = writeEnd;
   std::wstring commandLine = L"\"" + testkit::ProgramBeside(name) + L"\"";
   PROCESS_INFORMATION process{};
-  const BOOL started =
-      CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+  // Under Wine, CreateProcessW of a 64-bit program from this 32-bit test failed
+  // once in three runs on a loaded machine, before the program ran (the cause
+  // was not found): a refused start is tried again, each refusal with its error.
+  BOOL started = FALSE;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    started =
+        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    if (!started) {
+      std::printf("%s not started (error %lu)\n", Narrow(name).c_str(), GetLastError());
+      Sleep(1000);
+    }
+  }
   CloseHandle(writeEnd);
   if (started) {
     run.ended = WaitForSingleObject(process.hProcess, 120000) == WAIT_OBJECT_0;

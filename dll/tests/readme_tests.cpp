@@ -174,14 +174,18 @@ TEST_F(ShippedTexts, TheTableOfTypesIsTheHeadersWithTheirTrueSizes) {
     used.insert(s.answer);
     used.insert(s.parameters.begin(), s.parameters.end());
   }
-  const std::map<std::string, int> sizes = {{"const wchar_t*", sizeof(const wchar_t*)}, {"wchar_t*", sizeof(wchar_t*)},
-                                            {"int", sizeof(int)},       {"BOOL", sizeof(BOOL)},
-                                            {"HWND", sizeof(HWND)},     {"double", sizeof(double)},
-                                            {"const int*", sizeof(const int*)}, {"void", 0}};
+  const std::map<std::string, int> sizes = {{"const wchar_t*", sizeof(const wchar_t*)},
+                                            {"wchar_t*", sizeof(wchar_t*)},
+                                            {"int", sizeof(int)},
+                                            {"BOOL", sizeof(BOOL)},
+                                            {"HWND", sizeof(HWND)},
+                                            {"double", sizeof(double)},
+                                            {"const int*", sizeof(const int*)},
+                                            {"void", 0}};
   // In a 64-bit Windows program (this test is a 32-bit one): pointers and
   // handles are 8 bytes, int and BOOL stay 4.
-  const std::map<std::string, int> sizes64 = {{"const wchar_t*", 8}, {"wchar_t*", 8}, {"int", 4}, {"BOOL", 4},
-                                              {"HWND", 8}, {"double", 8}, {"const int*", 8}, {"void", 0}};
+  const std::map<std::string, int> sizes64 = {{"const wchar_t*", 8}, {"wchar_t*", 8}, {"int", 4},        {"BOOL", 4},
+                                              {"HWND", 8},           {"double", 8},   {"const int*", 8}, {"void", 0}};
   std::set<std::string> listed;
   for (const auto& [type, row] : table) {
     listed.insert(type);

@@ -204,8 +204,7 @@ TEST_F(Rules, AHandleThatNamesEveryWindowGivenAsTheCallersWindowReachesNone) {
     EXPECT_EQ(JoinListBoxItems(every, joined, 16), 0);
     EXPECT_TRUE(g_reached.empty()) << g_reached.size() << " messages, the first " << std::hex << g_reached.front();
     client.Command({"ping"});
-    for (const auto& r : client.Record())
-      EXPECT_NE(r.message, static_cast<UINT>(LB_ADDSTRING)) << r.tag;
+    for (const auto& r : client.Record()) EXPECT_NE(r.message, static_cast<UINT>(LB_ADDSTRING)) << r.tag;
   }
   DestroyWindow(lookalike);
 }

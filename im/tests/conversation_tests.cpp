@@ -35,10 +35,14 @@ class Conversations : public WithStandin {
 
 TEST_F(Conversations, LocateImWindowTakesCaptionsWithThePhraseAtOneOfTheFirstThreeCharacters) {
   const std::pair<const char*, bool> captions[] = {
-      {"Instant Message From: Pal", true},   {">Instant Message From: Pal", true},
-      {"  Instant Message From: Pal", true}, {"abcInstant Message From: Pal", false},
-      {"Send Instant Message", false},       {"instant message from: pal", false},
-      {"Instant Messag", false},             {"", false},
+      {"Instant Message From: Pal", true},
+      {">Instant Message From: Pal", true},
+      {"  Instant Message From: Pal", true},
+      {"abcInstant Message From: Pal", false},
+      {"Send Instant Message", false},
+      {"instant message from: pal", false},
+      {"Instant Messag", false},
+      {"", false},
   };
   for (const auto& [caption, qualifies] : captions) {
     SCOPED_TRACE(caption);
@@ -53,7 +57,8 @@ TEST_F(Conversations, TheFrontMostConversationIsReadAndTheWindowsInFrontOfItPass
   HWND second = Open("Pal Two");
   Open("Zed", "abcInstant Message From: Zed");
   ravot::GoToKeyword(L"aol://9293:Zed");  // the client's Send Instant Message window
-  ASSERT_TRUE(ravot::WaitFor([] { return ravot::FindChild(ravot::FindClientMdiArea(), "AOL Child", L"Send Instant Message"); }, 5));
+  ASSERT_TRUE(ravot::WaitFor(
+      [] { return ravot::FindChild(ravot::FindClientMdiArea(), "AOL Child", L"Send Instant Message"); }, 5));
   client.Command({"imsays", "conv2", "hello there"});
   EXPECT_EQ(ravot::LocateImWindow(), second);
   EXPECT_EQ(ravot::ReadImSender(), L"Pal Two");
@@ -63,8 +68,10 @@ TEST_F(Conversations, TheFrontMostConversationIsReadAndTheWindowsInFrontOfItPass
 
 TEST_F(Conversations, ReadImSenderTakesWhatFollowsTheColonAndOneCharacter) {
   const std::pair<const char*, const wchar_t*> captions[] = {
-      {"Instant Message From: Pal One", L"Pal One"}, {"Instant Message: a:b", L"a:b"},
-      {"Instant Message From:", L""},               {"Instant Message From:x", L""},
+      {"Instant Message From: Pal One", L"Pal One"},
+      {"Instant Message: a:b", L"a:b"},
+      {"Instant Message From:", L""},
+      {"Instant Message From:x", L""},
       {"Instant Message", L""},
   };
   for (const auto& [caption, sender] : captions) {
@@ -103,12 +110,38 @@ TEST_F(Conversations, SendImReplyWritesTheReplyAndPressesTheNinthIcon) {
   Open("Pal One");
   client.Command({"imsays", "conv1", "are you there?"});
   ravot::SendImReply(L"back in 5 \u00B7 sorry");
-  EXPECT_TRUE(MessagesAre(client.Record("conv1"), {{"conv1/reply", WM_SETTEXT, 0, 0, "back in 5 \xB7 sorry"},
-                                                   {"conv1/icon9", WM_LBUTTONDOWN},
-                                                   {"conv1/icon9", WM_LBUTTONUP}}));
+  EXPECT_TRUE(MessagesAre(client.Record("conv1", {WM_SETTEXT, WM_LBUTTONDOWN, WM_LBUTTONUP}),
+                          {{"conv1/reply", WM_SETTEXT, 0, 0, "back in 5 \xB7 sorry"},
+                           {"conv1/icon9", WM_LBUTTONDOWN},
+                           {"conv1/icon9", WM_LBUTTONUP}}));
   EXPECT_TRUE(testkit::Eventually([&] { return !Replies().empty(); }, 5));
   EXPECT_EQ(Replies(), (std::vector<std::pair<std::string, std::string>>{{"Pal One", "back in 5 \xB7 sorry"}}));
   EXPECT_EQ(ravot::ReadLastImMessage(), L"back in 5 \u00B7 sorry");
+}
+
+// The person is writing a reply of their own: ours goes out alone, and theirs
+// comes back with its selection. The client sends a reply when it gets to the
+// click in its queue, after the click was answered, or a while later: the
+// person's text goes back only once ours has left the box, never to be sent in
+// its place.
+TEST_F(Conversations, SendImReplyGivesThePersonsHalfWrittenReplyBack) {
+  const testkit::Typed left{"I think that we", 8, 12};
+  for (const char* delayMs : {"0", "300"}) {
+    SCOPED_TRACE(delayMs);
+    client.Reset();
+    client.Option("reply-delay", delayMs);
+    Open("Pal One");
+    client.SetTyped("conv1/reply", left);
+    ravot::SendImReply(L"brb");
+    EXPECT_TRUE(testkit::Eventually([&] { return !Replies().empty(); }, 5));
+    EXPECT_EQ(Replies(), (std::vector<std::pair<std::string, std::string>>{{"Pal One", "brb"}}));
+    EXPECT_EQ(client.TypedIn("conv1/reply"), left);
+    EXPECT_TRUE(MessagesAre(client.Record("conv1", {WM_SETTEXT, WM_LBUTTONUP, EM_SETSEL}),
+                            {{"conv1/reply", WM_SETTEXT, 0, 0, "brb"},
+                             {"conv1/icon9", WM_LBUTTONUP},
+                             {"conv1/reply", WM_SETTEXT, 0, 0, "I think that we"},
+                             {"conv1/reply", EM_SETSEL, 8, 12}}));
+  }
 }
 
 TEST_F(Conversations, SendImReplySendsNothingWithoutAWindowAReplyBoxOrANinthIcon) {
@@ -120,7 +153,8 @@ TEST_F(Conversations, SendImReplySendsNothingWithoutAWindowAReplyBoxOrANinthIcon
       {"no conversation, a Send Instant Message window",
        [] {
          ravot::GoToKeyword(L"aol://9293:Pal");
-         ravot::WaitFor([] { return ravot::FindChild(ravot::FindClientMdiArea(), "AOL Child", L"Send Instant Message"); }, 5);
+         ravot::WaitFor(
+             [] { return ravot::FindChild(ravot::FindClientMdiArea(), "AOL Child", L"Send Instant Message"); }, 5);
        }},
       {"eight icons", [this] { Open("Pal", "Instant Message From: Pal", 8); }},
       {"no reply box",
@@ -161,7 +195,7 @@ TEST_F(ScreenNameAlive, ListedNamesAreFoundWhateverTheirSpacesAndCapitals) {
   const Case cases[] = {
       {L"Pal Two", "*, Pal Two", nullptr, true},
       {L" PAL  one", "*,  PAL  one", "Pal One", false},  // listed as "palone"
-      {L"", "*, ", nullptr, false},                       // an empty name is in every text
+      {L"", "*, ", nullptr, false},                      // an empty name is in every text
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.recipients);
@@ -169,13 +203,13 @@ TEST_F(ScreenNameAlive, ListedNamesAreFoundWhateverTheirSpacesAndCapitals) {
     if (c.refused) client.Option("refuse", c.refused);
     EXPECT_EQ(ravot::CheckScreenNameAlive(c.name), c.alive);
     EXPECT_TRUE(MessagesAre(client.Record("write1", {WM_SETTEXT}), {{"write1/to", WM_SETTEXT, 0, 0, c.recipients},
-                                                                     {"write1/subject", WM_SETTEXT, 0, 0, "You alive?"},
-                                                                     {"write1/body", WM_SETTEXT, 0, 0, "=)"}}));
-    EXPECT_TRUE(MessagesAre(client.Record({}, {WM_CLOSE, WM_KEYDOWN, WM_KEYUP}),
-                            {{"error1", WM_CLOSE},
-                             {"write1", WM_CLOSE},
-                             {"box/Button2", WM_KEYDOWN, VK_SPACE},
-                             {"box/Button2", WM_KEYUP, VK_SPACE}}));
+                                                                    {"write1/subject", WM_SETTEXT, 0, 0, "You alive?"},
+                                                                    {"write1/body", WM_SETTEXT, 0, 0, "=)"}}));
+    EXPECT_TRUE(
+        MessagesAre(client.Record({}, {WM_CLOSE, WM_KEYDOWN, WM_KEYUP}), {{"error1", WM_CLOSE},
+                                                                          {"write1", WM_CLOSE},
+                                                                          {"box/Button2", WM_KEYDOWN, VK_SPACE},
+                                                                          {"box/Button2", WM_KEYUP, VK_SPACE}}));
     EXPECT_TRUE(testkit::Eventually([&] { return ClientWindowsGone(); }, 5));
     EXPECT_EQ(client.Command({"mails"}), "");
   }
@@ -200,19 +234,21 @@ TEST_F(ScreenNameAlive, ActsOnlyOnTheWindowsItsOwnMailBrings) {
   client.ClearRecord();
 
   EXPECT_TRUE(ravot::CheckScreenNameAlive(L"Pal Two"));
-  const std::initializer_list<UINT> operations = {WM_SETTEXT, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CLOSE, WM_KEYDOWN,
-                                                  WM_KEYUP};
-  for (const char* users : {"write1", "error1", "box/"}) EXPECT_TRUE(MessagesAre(client.Record(users, operations), {})) << users;
+  const std::initializer_list<UINT> operations = {WM_SETTEXT, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                                  WM_CLOSE,   WM_KEYDOWN,     WM_KEYUP};
+  for (const char* users : {"write1", "error1", "box/"})
+    EXPECT_TRUE(MessagesAre(client.Record(users, operations), {})) << users;
   EXPECT_EQ(client.Text("write1/to"), "Mum");
   EXPECT_EQ(client.Text("write1/subject"), "Plans for Saturday");
   EXPECT_EQ(client.Text("write1/body"), "Dear Mum,");
-  EXPECT_TRUE(MessagesAre(client.Record("write2", {WM_SETTEXT, WM_CLOSE}), {{"write2/to", WM_SETTEXT, 0, 0, "*, Pal Two"},
-                                                                            {"write2/subject", WM_SETTEXT, 0, 0, "You alive?"},
-                                                                            {"write2/body", WM_SETTEXT, 0, 0, "=)"},
-                                                                            {"write2", WM_CLOSE}}));
+  EXPECT_TRUE(
+      MessagesAre(client.Record("write2", {WM_SETTEXT, WM_CLOSE}), {{"write2/to", WM_SETTEXT, 0, 0, "*, Pal Two"},
+                                                                    {"write2/subject", WM_SETTEXT, 0, 0, "You alive?"},
+                                                                    {"write2/body", WM_SETTEXT, 0, 0, "=)"},
+                                                                    {"write2", WM_CLOSE}}));
   EXPECT_TRUE(MessagesAre(client.Record("error2", {WM_CLOSE}), {{"error2", WM_CLOSE}}));
-  EXPECT_TRUE(MessagesAre(client.Record("box2/", operations), {{"box2/Button2", WM_KEYDOWN, VK_SPACE},
-                                                               {"box2/Button2", WM_KEYUP, VK_SPACE}}));
+  EXPECT_TRUE(MessagesAre(client.Record("box2/", operations),
+                          {{"box2/Button2", WM_KEYDOWN, VK_SPACE}, {"box2/Button2", WM_KEYUP, VK_SPACE}}));
   EXPECT_TRUE(testkit::Eventually([&] { return !client.Window("write2") && !client.Window("box2"); }, 5));
   EXPECT_NE(client.Window("write1"), nullptr);
   EXPECT_NE(client.Window("error1"), nullptr);
@@ -220,11 +256,19 @@ TEST_F(ScreenNameAlive, ActsOnlyOnTheWindowsItsOwnMailBrings) {
 }
 
 // A window of the program's own whose timer posts a banner into the chat room,
-// as the idle window's minute timer does.
+// as the idle window's minute timer does. A banner's messages let the
+// program's windows run between them, and a timer this quick could then start
+// a banner inside a banner, on a loaded machine one inside each: the next
+// waits for the one before to end, as a minute apart they always do.
 struct BannerWindow {
   HWND window = nullptr;
   static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-    if (m == WM_TIMER) ravot::PostChatLine(L"12m gone for coffee");
+    static bool posting = false;
+    if (m == WM_TIMER && !posting) {
+      posting = true;
+      ravot::PostChatLine(L"12m gone for coffee");
+      posting = false;
+    }
     return DefWindowProcW(w, m, wp, lp);
   }
   explicit BannerWindow(UINT intervalMs) {
@@ -254,9 +298,11 @@ TEST_F(ScreenNameAlive, AClientThatNeverAnswersGivesFalseAtTheLimitWhileTheBanne
     const double start = ravot::MonotonicSeconds();
     EXPECT_FALSE(ravot::CheckScreenNameAlive(L"Pal Two"));
     const double end = ravot::MonotonicSeconds();
-    // The mail takes a moment, then the wait its limit.
+    // The mail takes a moment, then the wait its limit, and the banners that
+    // run inside the wait their own time (each asks the room's box whether the
+    // person has typed there).
     EXPECT_GE(end - start, 1.0);
-    EXPECT_LT(end - start, 2.2);
+    EXPECT_LT(end - start, 2.5);
     EXPECT_EQ(client.Record({}, {WM_CLOSE}).size(), c.closes);
     EXPECT_TRUE(client.Record("box").empty());
     const auto banners = client.Record("room:Lobby/input", {WM_SETTEXT});

@@ -1,9 +1,14 @@
 // Instant messages through the stand-in's Send Instant Message window.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 #include "client/client.h"
 #include "im/im.h"
 #include "testing/fixture.h"
+#include "testing/without_client.h"
 #include "testing/user_input.h"
 
 namespace {
@@ -46,12 +51,31 @@ class InstantMessages : public WithStandin {
   }
 };
 
+// The person was typing a keyword of their own: the operations' keywords go
+// out alone, and the person's text comes back with its caret.
+TEST_F(InstantMessages, TheKeywordBoxKeepsWhatThePersonTypedThere) {
+  const testkit::Typed left{"aol://bud", 6, 6};
+  client.Option("online", "Pal One");
+  for (const auto& [name, run] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"SendInstantMessage", [] { ravot::SendInstantMessage(L"Pal One", L"hi"); }},
+           {"CheckScreenNameOnline", [] { EXPECT_TRUE(ravot::CheckScreenNameOnline(L"Pal One")); }}}) {
+    SCOPED_TRACE(name);
+    client.SetTyped("keyword", left);
+    client.ClearRecord();
+    run();
+    EXPECT_EQ(Keywords(), (std::vector<std::string>{"aol://9293:Pal One", left.text}));
+    EXPECT_EQ(client.TypedIn("keyword"), left);
+  }
+  EXPECT_EQ(client.SentIms().size(), 1u);
+}
+
 TEST_F(InstantMessages, SendWritesTheMessageAndPressesTheNinthIconOnceItExists) {
   client.Option("im-icon-delay", "60");  // the icons appear one by one
   ravot::SendInstantMessage(L"Pal One", L"hi \u00B7 there");
   EXPECT_EQ(Keywords(), std::vector<std::string>{"aol://9293:Pal One"});
   EXPECT_EQ(ClickedIcons(), std::vector<std::string>{"im1/icon9"});
-  EXPECT_TRUE(MessagesAre(client.Record("im1/message", {WM_SETTEXT}), {{"im1/message", WM_SETTEXT, 0, 0, "hi \xB7 there"}}));
+  EXPECT_TRUE(
+      MessagesAre(client.Record("im1/message", {WM_SETTEXT}), {{"im1/message", WM_SETTEXT, 0, 0, "hi \xB7 there"}}));
   const auto sent = client.SentIms();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].to, "Pal One");
@@ -89,11 +113,10 @@ TEST_F(InstantMessages, CheckOnlineActsOnlyOnTheWindowItsKeywordOpenedAndReadsOn
   EXPECT_FALSE(ravot::CheckScreenNameOnline(L"Pal Two"));  // the user's box says Pal One is online
   ExpectUsersWindowAndBoxUntouched();
   EXPECT_EQ(ClickedIcons(), std::vector<std::string>{"im2/icon10"});
-  EXPECT_TRUE(testkit::MessagesAre(OperationMessages("box2/"), {{"box2/Button1", WM_KEYDOWN, VK_SPACE},
-                                                                {"box2/Button1", WM_KEYUP, VK_SPACE}}));
-  EXPECT_TRUE(testkit::MessagesAre(OperationMessages("im2"), {{"im2/icon10", WM_LBUTTONDOWN},
-                                                              {"im2/icon10", WM_LBUTTONUP},
-                                                              {"im2", WM_CLOSE}}));
+  EXPECT_TRUE(testkit::MessagesAre(OperationMessages("box2/"),
+                                   {{"box2/Button1", WM_KEYDOWN, VK_SPACE}, {"box2/Button1", WM_KEYUP, VK_SPACE}}));
+  EXPECT_TRUE(testkit::MessagesAre(OperationMessages("im2"),
+                                   {{"im2/icon10", WM_LBUTTONDOWN}, {"im2/icon10", WM_LBUTTONUP}, {"im2", WM_CLOSE}}));
 }
 
 // The client answers the press of a box's button by closing the box, and the
@@ -187,11 +210,11 @@ TEST_F(InstantMessages, AMessageTheBoxDidNotTakeIsNotSent) {
 }
 
 TEST_F(InstantMessages, WithoutClientReturnAtOnce) {
-  client.Quit();
-  const double start = ravot::MonotonicSeconds();
-  ravot::SwitchImsOn();
-  EXPECT_FALSE(ravot::CheckScreenNameOnline(L"Pal One"));
-  EXPECT_LT(ravot::MonotonicSeconds() - start, 1.0);
+  testkit::ExpectEachReturnsAtOnceWithoutClient(
+      client, {
+                  {"SwitchImsOn", [] { ravot::SwitchImsOn(); }},
+                  {"CheckScreenNameOnline", [] { EXPECT_FALSE(ravot::CheckScreenNameOnline(L"Pal One")); }},
+              });
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "core/own_window_text.h"
 #include "local/local.h"
-#include "local/tests/temp_folder.h"
+#include "own/own.h"
+#include "testing/temp_folder.h"
 
 namespace ravot {
 namespace {
 
-using testing::TempFolder;
+using testkit::TempFolder;
 using Items = std::vector<std::wstring>;
 
 // What happens in the program's windows during a load, in order: "a" for every
@@ -48,8 +48,8 @@ struct ItemControl {
 const ItemControl kItemControls[] = {
     {"list box", L"LISTBOX", WS_VSCROLL, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_ADDSTRING, WriteListBoxToFile,
      ReadFileIntoListBox},
-    {"combo box", L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT,
-     CB_ADDSTRING, WriteComboBoxToFile, ReadFileIntoComboBox},
+    {"combo box", L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_ADDSTRING,
+     WriteComboBoxToFile, ReadFileIntoComboBox},
 };
 const ItemControl& kListBox = kItemControls[0];
 
@@ -86,7 +86,7 @@ class ControlFiles : public ::testing::Test {
     for (int i = 0; i < count; ++i) items.push_back(OwnListItemText(control, i, kind.textLength, kind.text));
     return items;
   }
-  static std::wstring TextOf(HWND textBox) { return OwnWindowText<wchar_t>(textBox); }
+  static std::wstring TextOf(HWND textBox) { return CaptionText<wchar_t>(textBox); }
 
   TempFolder folder_;
   HWND parent_ = nullptr;
@@ -143,10 +143,8 @@ TEST_F(ControlFiles, LoadingSplitsFieldsAndAddsAfterTheItemsThere) {
     const char* bytes;
     Items added;
   } const cases[] = {
-      {"a, b\r\n", {L"a", L"b"}},
-      {"  c\r\n", {L"c"}},
-      {"\"x, y, z\"\r\n", {L"x, y, z"}},
-      {"one\r\n\r\ntwo\r\n", {L"one", L"", L"two"}},
+      {"a, b\r\n", {L"a", L"b"}},        {"  c\r\n", {L"c"}},
+      {"\"x, y, z\"\r\n", {L"x, y, z"}}, {"one\r\n\r\ntwo\r\n", {L"one", L"", L"two"}},
       {"r\xF8t\r\n", {L"r\u00F8t"}},
   };
   for (const auto& kind : kItemControls) {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "local/local.h"
-#include "local/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace ravot {
 namespace {
 
-using testing::TempFolder;
+using testkit::TempFolder;
 
 constexpr DWORD kNamedBits = kFileReadOnly | kFileHidden | kFileSystem | kFileFolder | kFileArchive;
 
@@ -65,14 +65,22 @@ TEST(FileAttributeOperations, SetExactlyTheirBitsOnPresentFiles) {
   } const cases[] = {
       {"an archive file is queried", FILE_ATTRIBUTE_ARCHIVE, {}, kFileArchive, kFileArchive},
       {"read-only replaces archive", FILE_ATTRIBUTE_ARCHIVE, {MarkFileReadOnly}, kFileReadOnly, kFileReadOnly},
-      {"hidden replaces read-only and archive", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE, {MarkFileHidden},
-       kFileHidden, 0},
-      {"reset clears read-only and archive", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE,
-       {ResetFileAttributes}, 0, 0},
-      {"once hidden, reset changes nothing", FILE_ATTRIBUTE_ARCHIVE, {MarkFileHidden, ResetFileAttributes},
-       kFileHidden, 0},
-      {"a system file is left alone", FILE_ATTRIBUTE_SYSTEM, {MarkFileReadOnly, ResetFileAttributes}, kFileSystem,
+      {"hidden replaces read-only and archive",
+       FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE,
+       {MarkFileHidden},
+       kFileHidden,
        0},
+      {"reset clears read-only and archive",
+       FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE,
+       {ResetFileAttributes},
+       0,
+       0},
+      {"once hidden, reset changes nothing",
+       FILE_ATTRIBUTE_ARCHIVE,
+       {MarkFileHidden, ResetFileAttributes},
+       kFileHidden,
+       0},
+      {"a system file is left alone", FILE_ATTRIBUTE_SYSTEM, {MarkFileReadOnly, ResetFileAttributes}, kFileSystem, 0},
   };
   const DWORD comparable = ComparableBits();
   for (const auto& c : cases) {

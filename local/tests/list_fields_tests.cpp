@@ -53,11 +53,7 @@ TEST(SplitPairField, SplitsAtTheFirstAsterisk) {
   struct {
     std::string_view field, first, second;
   } const cases[] = {
-      {"x*y", "x", "y"},
-      {"x*y*z", "x", "y*z"},
-      {"*y", "", "y"},
-      {"x*", "x", ""},
-      {"no star", "no star", "no star"},
+      {"x*y", "x", "y"}, {"x*y*z", "x", "y*z"}, {"*y", "", "y"}, {"x*", "x", ""}, {"no star", "no star", "no star"},
       {"", "", ""},
   };
   for (const auto& c : cases) {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "local/local.h"
-#include "local/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace ravot {
 namespace {
 
-using testing::TempFolder;
+using testkit::TempFolder;
 
 size_t CountOf(const std::string& text, const std::string& piece) {
   size_t count = 0;

@@ -39,9 +39,9 @@ HWND MakeWindow(double left, double top, double width, double height) {
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"RavotLocalSlideTest";
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, ToPixelsX(left),
-                                ToPixelsY(top), ToPixelsX(width), ToPixelsY(height), nullptr, nullptr,
-                                windowClass.hInstance, nullptr);
+  HWND window =
+      CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, ToPixelsX(left), ToPixelsY(top),
+                      ToPixelsX(width), ToPixelsY(height), nullptr, nullptr, windowClass.hInstance, nullptr);
   YieldToWindows();
   gEvents.clear();
   PostMessageW(window, kMarker, 0, 0);  // the first yield delivers this one

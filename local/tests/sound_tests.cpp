@@ -7,12 +7,12 @@
 #include "core/text_convert.h"
 #include "local/local.h"
 #include "local/sound_services.h"
-#include "local/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace ravot {
 namespace {
 
-using testing::TempFolder;
+using testkit::TempFolder;
 
 // What reached the multimedia services.
 struct Call {

@@ -10,8 +10,10 @@
 
 #include "client/client.h"
 #include "mail/mail.h"
+#include "own/own.h"
 #include "standin/protocol.h"
 #include "testing/fixture.h"
+#include "testing/own_control.h"
 
 namespace maillists {
 
@@ -47,7 +49,7 @@ class ProgressWindow {
   ProgressWindow& operator=(const ProgressWindow&) = delete;
 
   HWND get() const { return window_; }
-  std::wstring Caption() const { return ravot::OwnWindowText<wchar_t>(window_); }
+  std::wstring Caption() const { return ravot::CaptionText<wchar_t>(window_); }
   const std::vector<std::wstring>& Set() const { return set_; }
 
  private:
@@ -64,24 +66,7 @@ class ProgressWindow {
 };
 
 // A list box of the test's own, for the listing operations.
-class OwnListBox {
- public:
-  OwnListBox()
-      : box_(CreateWindowExW(0, L"LISTBOX", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr)) {}
-  ~OwnListBox() { DestroyWindow(box_); }
-  OwnListBox(const OwnListBox&) = delete;
-  OwnListBox& operator=(const OwnListBox&) = delete;
-  HWND get() const { return box_; }
-  std::vector<std::wstring> Entries() const {
-    std::vector<std::wstring> out;
-    const LRESULT count = SendMessageW(box_, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; ++i) out.push_back(ravot::OwnListItemText(box_, i));
-    return out;
-  }
-
- private:
-  HWND box_;
-};
+using testkit::OwnListBox;
 
 class MailLists : public WithStandin {
  protected:

@@ -1,4 +1,6 @@
 // The mailbox and its tab pages, against the stand-in's mailbox.
+#include <algorithm>
+
 #include "mail/tests/lists_fixture.h"
 
 namespace {
@@ -27,7 +29,7 @@ TEST_F(Mailbox, WithoutAMailboxCountsAreZeroReadersEmptyAndNothingIsSent) {
   ravot::DeleteMailFromSender(L"SenderOne");
   ravot::DeleteMailNotFromSender(L"SenderOne");
   ravot::DeleteDuplicateMail(progress.get(), true);
-  EXPECT_TRUE(listBox.Entries().empty());
+  EXPECT_TRUE(listBox.Items().empty());
   EXPECT_TRUE(progress.Set().empty());
   EXPECT_TRUE(client.Record().empty());
 }
@@ -66,7 +68,7 @@ TEST_F(Mailbox, EachPageCountsListsAndOpensItsOwnMails) {
     EXPECT_EQ(count, static_cast<int>(f.subjects.size()));
     maillists::OwnListBox listBox;
     f.list(listBox.get());
-    EXPECT_EQ(listBox.Entries(), f.subjects);
+    EXPECT_EQ(listBox.Items(), f.subjects);
 
     client.ClearRecord();
     const size_t opened = OpenedMails().size();
@@ -93,6 +95,39 @@ TEST_F(Mailbox, EachPageCountsListsAndOpensItsOwnMails) {
   EXPECT_NE(ravot::FindChild(ravot::FindClientMdiArea(), "AOL Child", L"z"), nullptr);
 }
 
+// A long list is read a few dozen mails at a time: every mail once, in
+// order, each subject listed; and a client that stops answering in the middle
+// of such a run leaves the mails read before it listed, and is asked nothing
+// after the message it did not answer.
+TEST_F(Mailbox, ALongListIsListedWholeAndAClientThatStopsAnsweringKeepsWhatWasRead) {
+  constexpr int kMails = 70;
+  std::vector<std::string> mails;
+  std::vector<std::wstring> subjects;
+  for (int i = 0; i < kMails; ++i) {
+    mails.push_back(Mail("A", "s" + std::to_string(i)));
+    subjects.push_back(L"s" + std::to_wstring(i));
+  }
+  for (int stops : {-1, 40}) {
+    SCOPED_TRACE(stops < 0 ? "answering" : "stops after the length of mail 40");
+    client.Reset();
+    OpenMailbox();
+    AddMails("mailbox/tree1", mails);
+    if (stops >= 0)
+      client.Misbehave("mailbox/tree1", "hang-after", {LB_GETTEXTLEN, ravot::limits::kSendMilliseconds + 600, stops});
+    maillists::OwnListBox box;
+    ravot::ListFirstTabSubjects(box.get());
+    const size_t read = stops < 0 ? kMails : static_cast<size_t>(stops);
+    EXPECT_EQ(box.Items(), std::vector<std::wstring>(subjects.begin(), subjects.begin() + read));
+    // The system asks a length of its own for each item read from outside:
+    // the indexes asked, each once however often.
+    std::vector<WPARAM> asked, expected;
+    for (const auto& r : client.Record("mailbox/tree1", {LB_GETTEXTLEN})) asked.push_back(r.wParam);
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    for (size_t i = 0; i < read + (stops < 0 ? 0 : 1); ++i) expected.push_back(i);
+    EXPECT_EQ(asked, expected);
+  }
+}
+
 TEST_F(Mailbox, ATwoPageMailboxHasNoThirdPage) {
   OpenMailbox(2);
   AddMails("mailbox/tree2", {Mail("B", "two")});
@@ -102,7 +137,7 @@ TEST_F(Mailbox, ATwoPageMailboxHasNoThirdPage) {
   EXPECT_EQ(ravot::CountThirdTabMail(), 0);
   ravot::OpenThirdTabMail(0);
   ravot::ListThirdTabSubjects(listBox.get());
-  EXPECT_TRUE(listBox.Entries().empty());
+  EXPECT_TRUE(listBox.Items().empty());
   EXPECT_TRUE(client.Record().empty());
 }
 
@@ -159,8 +194,8 @@ TEST_F(Mailbox, DeleteFirstTabMailSelectsSeesItsMailSelectedThenPressesTheSevent
   AddMails("mailbox/tree1", {Mail("A", "one"), Mail("B", "two"), Mail("C", "three")});
   client.Select("mailbox/tree1", {2, 0});
   ravot::DeleteFirstTabMail(1);
-  EXPECT_TRUE(MessagesAre(client.Record("mailbox", {LB_GETCOUNT, LB_GETTEXT, LB_GETCURSEL, LB_GETTOPINDEX,
-                                                    LB_SETCURSEL, LB_SETTOPINDEX, WM_LBUTTONDOWN, WM_LBUTTONUP}),
+  EXPECT_TRUE(MessagesAre(client.Record("mailbox", {LB_GETCOUNT, LB_GETTEXT, LB_GETCURSEL, LB_GETTOPINDEX, LB_SETCURSEL,
+                                                    LB_SETTOPINDEX, WM_LBUTTONDOWN, WM_LBUTTONUP}),
                           {{"mailbox/tree1", LB_GETCOUNT},
                            {"mailbox/tree1", LB_GETTEXT, 1},
                            {"mailbox/tree1", LB_GETCURSEL},

@@ -28,7 +28,7 @@ TEST_F(SavedMail, OnlyTheWholeCaptionMakesTheWindow) {
     ravot::DeleteSavedMail(0);
     ravot::ListSavedMailSubjects(listBox.get());
     ravot::DeleteDuplicateSavedMail(progress.get(), true);
-    EXPECT_TRUE(listBox.Entries().empty());
+    EXPECT_TRUE(listBox.Items().empty());
     EXPECT_TRUE(progress.Set().empty());
     EXPECT_TRUE(client.Record().empty());
   }
@@ -42,7 +42,7 @@ TEST_F(SavedMail, CountsListsReadsAndOpens) {
   EXPECT_EQ(ravot::CountSavedMail(), 4);
   maillists::OwnListBox listBox;
   ravot::ListSavedMailSubjects(listBox.get());
-  EXPECT_EQ(listBox.Entries(), (std::vector<std::wstring>{L"Hi there", L"trailing", L"inside\ttab", L"no tabs"}));
+  EXPECT_EQ(listBox.Items(), (std::vector<std::wstring>{L"Hi there", L"trailing", L"inside\ttab", L"no tabs"}));
   EXPECT_EQ(ravot::ReadSavedMailSender(0), L"SenderOne");
   EXPECT_EQ(ravot::ReadSavedMailSubject(1), L"trailing");
   EXPECT_EQ(ravot::ReadSavedMailSubject(2), L"inside\ttab");
@@ -98,9 +98,10 @@ TEST_F(SavedMail, DuplicatesLeaveOneOfThreeWithTheProgressShownAndPutBack) {
   ravot::DeleteDuplicateSavedMail(progress.get(), true);
   EXPECT_EQ(Mails("saved/tree"), std::vector<std::string>{Mail("A", "Hi")});
   // Both were deleted at index 1; then the person's place (no selection) came back.
-  EXPECT_TRUE(MessagesAre(client.Record("saved/tree", {LB_SETCURSEL}), {{"saved/tree", LB_SETCURSEL, 1},
-                                                                         {"saved/tree", LB_SETCURSEL, 1},
-                                                                         {"saved/tree", LB_SETCURSEL, static_cast<WPARAM>(-1)}}));
+  EXPECT_TRUE(MessagesAre(client.Record("saved/tree", {LB_SETCURSEL}),
+                          {{"saved/tree", LB_SETCURSEL, 1},
+                           {"saved/tree", LB_SETCURSEL, 1},
+                           {"saved/tree", LB_SETCURSEL, static_cast<WPARAM>(-1)}}));
   ASSERT_GE(progress.Set().size(), 2u);
   EXPECT_EQ(progress.Set().front(), L"Checking #0 with #1");
   EXPECT_EQ(progress.Caption(), L"ravot mail");

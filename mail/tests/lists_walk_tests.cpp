@@ -154,7 +154,13 @@ TEST_F(Walks, AListThatKeepsChangingEndsTheWalkAtTheLimitInARow) {
 // not pick are left.
 TEST_F(Walks, AHugeCountIsWalkedOnlyAsFarAsTheListsLastMailOrTheCap) {
   const Walk walks[] = {
-      {"from sender", [](HWND) { ravot::DeleteMailFromSender(L"nobody"); }, "mailbox/tree1", "mailbox/icon7", {}, {}, {}},
+      {"from sender",
+       [](HWND) { ravot::DeleteMailFromSender(L"nobody"); },
+       "mailbox/tree1",
+       "mailbox/icon7",
+       {},
+       {},
+       {}},
       {"listing", [](HWND) {}, "mailbox/tree1", "mailbox/icon7", {}, {}, {}},
   };
   struct Case {
@@ -175,7 +181,7 @@ TEST_F(Walks, AHugeCountIsWalkedOnlyAsFarAsTheListsLastMailOrTheCap) {
       if (std::string(w.name) == "listing") {
         maillists::OwnListBox box;
         ravot::ListFirstTabSubjects(box.get());
-        EXPECT_EQ(box.Entries().size(), c.listed);
+        EXPECT_EQ(box.Items().size(), c.listed);
       } else {
         w.run(nullptr);
       }

@@ -51,7 +51,8 @@ TEST_F(ForwardOpenMail, FillsTheComposeWindowAndClosesTheReadWindowOnceTheMailHa
     // Sent during the first second: the next pass finds no compose window,
     // presses nothing and waits its second; then the read window is closed.
     const auto read = client.Record("read1");
-    EXPECT_TRUE(MessagesAre(read, {{"read1/icon7", WM_LBUTTONDOWN}, {"read1/icon7", WM_LBUTTONUP}, {"read1", WM_CLOSE}}));
+    EXPECT_TRUE(
+        MessagesAre(read, {{"read1/icon7", WM_LBUTTONDOWN}, {"read1/icon7", WM_LBUTTONUP}, {"read1", WM_CLOSE}}));
     if (read.size() == 3 && !reached.empty()) {
       EXPECT_GE(read[2].time - reached.back().time, 2.0);
     }
@@ -121,8 +122,8 @@ TEST_F(ForwardOpenMail, ASendPressWhoseWindowWentUnansweredIsDone) {
 }
 
 TEST_F(ForwardOpenMail, WithoutAReadWindowSendsNothingAtAll) {
-  client.OpenRoom("Lobby");                                           // two text boxes
-  client.Command({"writemail"});                                       // has combo boxes
+  client.OpenRoom("Lobby");       // two text boxes
+  client.Command({"writemail"});  // has combo boxes
   client.Command({"shapedchild", "fonts", "Fonts", "RICHCNTL", "_AOL_FontCombo", "_AOL_Icon"});
   client.Command({"errorwindow", standin::Hex("Errors\r\nNames:\r\nalpha - gone")});
   client.ClearRecord();

@@ -5,6 +5,7 @@
 
 #include "mail/mail.h"
 #include "mail/tests/writing_support.h"
+#include "testing/without_client.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ TEST_F(SendMail, FillsTheWindowOnceTheClientHasBuiltItAndPressesTheFourteenthIco
     client.Option("last-icon-ms", std::to_string(c.lastIconMs));
     ravot::SendMail(L"Pal One, Pal Two", c.subject, L"See you\r\nat noon");
 
-    EXPECT_TRUE(MessagesAre(client.Record("toolbar/"),
-                            {{"toolbar/icon2", WM_LBUTTONDOWN}, {"toolbar/icon2", WM_LBUTTONUP}}));
+    EXPECT_TRUE(
+        MessagesAre(client.Record("toolbar/"), {{"toolbar/icon2", WM_LBUTTONDOWN}, {"toolbar/icon2", WM_LBUTTONUP}}));
     // The second edit (write1/cc) receives nothing.
     const auto filled = client.Record("write1");
     EXPECT_TRUE(MessagesAre(filled, {{"write1/to", WM_SETTEXT, 0, 0, "Pal One, Pal Two"},
@@ -45,7 +46,8 @@ TEST_F(SendMail, FillsTheWindowOnceTheClientHasBuiltItAndPressesTheFourteenthIco
     ASSERT_EQ(filled.size(), 5u);
     EXPECT_GE(filled[0].time, Built("write1")) << "filled before the window was ready";
     EXPECT_GE(filled[3].time - filled[2].time, 0.2);
-    EXPECT_EQ(MailsOnceSent(), (std::vector<SentMail>{{"write", "Pal One, Pal Two", c.subjectBytes, "See you\r\nat noon"}}));
+    EXPECT_EQ(MailsOnceSent(),
+              (std::vector<SentMail>{{"write", "Pal One, Pal Two", c.subjectBytes, "See you\r\nat noon"}}));
   }
 }
 
@@ -58,11 +60,11 @@ TEST_F(SendMail, WritesOnlyInTheWindowItsClickOpenedNeverInTheUsersDraft) {
   client.ClearRecord();
   ravot::SendMail(L"Pal One", L"Hi", L"there");
   ExpectDraftUntouched();
-  EXPECT_TRUE(MessagesAre(client.Record("write2", {WM_SETTEXT, WM_LBUTTONUP}),
-                          {{"write2/to", WM_SETTEXT, 0, 0, "Pal One"},
-                           {"write2/subject", WM_SETTEXT, 0, 0, "Hi"},
-                           {"write2/body", WM_SETTEXT, 0, 0, "there"},
-                           {"write2/icon14", WM_LBUTTONUP}}));
+  EXPECT_TRUE(
+      MessagesAre(client.Record("write2", {WM_SETTEXT, WM_LBUTTONUP}), {{"write2/to", WM_SETTEXT, 0, 0, "Pal One"},
+                                                                        {"write2/subject", WM_SETTEXT, 0, 0, "Hi"},
+                                                                        {"write2/body", WM_SETTEXT, 0, 0, "there"},
+                                                                        {"write2/icon14", WM_LBUTTONUP}}));
   EXPECT_EQ(MailsOnceSent(), (std::vector<SentMail>{{"write", "Pal One", "Hi", "there"}}));
 }
 
@@ -84,10 +86,8 @@ TEST_F(SendMail, AWindowThatNeverOpensOrNeverGetsReadyIsLeftAtTheLimit) {
 }
 
 TEST_F(SendMail, WithoutClientReturnsAtOnce) {
-  client.Quit();
-  const double start = ravot::MonotonicSeconds();
-  ravot::SendMail(L"Pal One", L"Hi", L"there");
-  EXPECT_LT(ravot::MonotonicSeconds() - start, 0.5);
+  testkit::ExpectEachReturnsAtOnceWithoutClient(client,
+                                                {{"SendMail", [] { ravot::SendMail(L"Pal One", L"Hi", L"there"); }}});
 }
 
 // The client is busy from the moment its compose window is built: the first

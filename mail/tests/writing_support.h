@@ -41,8 +41,8 @@ class MailWriting : public WithStandin {
   // messages to the client's windows, such as a desktop's questions to the
   // frame, are left out).
   std::vector<standin::Received> OperationMessages(const std::string& tagPrefix = {}) {
-    return client.Record(tagPrefix, {WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH, WM_LBUTTONDOWN, WM_LBUTTONUP,
-                                     WM_CLOSE, WM_KEYDOWN, WM_KEYUP, WM_CHAR});
+    return client.Record(tagPrefix, {WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CLOSE,
+                                     WM_KEYDOWN, WM_KEYUP, WM_CHAR});
   }
   // The user's own Write Mail window "write1", half written; each compose
   // window opens whole.

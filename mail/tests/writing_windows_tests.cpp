@@ -53,7 +53,8 @@ TEST_F(MailWindows, CloseMailWindowsClosesEachOnceAndEndsWhenAllHaveGone) {
   Command({"forwardwindow", "Second"});  // front-most
   ravot::CloseMailWindows();
   // One of each kind a pass, front-most first; the room is left alone.
-  EXPECT_TRUE(MessagesAre(client.Record({}, {WM_CLOSE}), {{"fwd1", WM_CLOSE}, {"read2", WM_CLOSE}, {"read1", WM_CLOSE}}));
+  EXPECT_TRUE(
+      MessagesAre(client.Record({}, {WM_CLOSE}), {{"fwd1", WM_CLOSE}, {"read2", WM_CLOSE}, {"read1", WM_CLOSE}}));
   EXPECT_EQ(ravot::LocateMailComposer(), nullptr);
   EXPECT_EQ(ravot::LocateOpenMail(), nullptr);
   EXPECT_NE(ravot::LocateChatRoom(), nullptr);
@@ -95,7 +96,8 @@ TEST_F(MailWindows, ErrorWindowListsTheRefusedNames) {
     const int count = static_cast<int>(c.names.size());
     EXPECT_EQ(ravot::CountMailErrors(), count);
     for (int i = 1; i <= count; ++i) EXPECT_EQ(ravot::ReadMailErrorName(i), c.names[i - 1]) << i;
-    for (int outside : {0, count + 1, -1, INT_MAX, INT_MIN}) EXPECT_EQ(ravot::ReadMailErrorName(outside), L"") << outside;
+    for (int outside : {0, count + 1, -1, INT_MAX, INT_MIN})
+      EXPECT_EQ(ravot::ReadMailErrorName(outside), L"") << outside;
   }
 }
 

@@ -7,11 +7,13 @@
 #include "members/members.h"
 #include "members/tests/member_test_support.h"
 #include "testing/fixture.h"
+#include "testing/own_control.h"
+#include "testing/without_client.h"
 
 namespace {
 
-using membertest::OwnControl;
-using membertest::OwnListBox;
+using testkit::OwnComboBox;
+using testkit::OwnListBox;
 using membertest::Sent;
 using Names = std::vector<std::wstring>;
 using testkit::MessagesAre;
@@ -23,6 +25,7 @@ struct Noting {
   static inline int reads = 0;
   static inline bool refuse = false;
   static inline bool partialNames = false;  // a name read copies its bytes, then says it failed half-way
+  static inline bool failBlocks = false;    // a read of more than one record fails
 
   static HANDLE WINAPI Open(DWORD access, BOOL inherit, DWORD processId) {
     accesses.push_back(access);
@@ -32,6 +35,7 @@ struct Noting {
   }
   static BOOL WINAPI Read(HANDLE process, LPCVOID address, LPVOID buffer, SIZE_T size, SIZE_T* copied) {
     ++reads;
+    if (failBlocks && size > ravot::kScreenNameBytes) return FALSE;
     const BOOL read = ReadProcessMemory(process, address, buffer, size, copied);
     if (!partialNames || size != ravot::kScreenNameBytes) return read;
     if (copied) *copied = size / 2;
@@ -44,6 +48,7 @@ struct Noting {
     reads = 0;
     refuse = false;
     partialNames = false;
+    failBlocks = false;
     return {Open, Read, ravot::ReadUserScreenName};
   }
 };
@@ -82,16 +87,16 @@ TEST_F(MemberList, OwnNameIsLeftOutOnlyWhereAnEntryMatchesItExactly) {
     client.Reset();
     client.OpenRoom("Lobby", c.members);
     client.Command({"welcome"});  // "Welcome, Guest Zop!"
-    OwnControl list = OwnListBox();
+    OwnListBox list;
     ravot::ListRoomMembers(list.get(), c.includeOwnName);
     EXPECT_EQ(list.Items(), c.listed);
   }
   // One count, then one item data question an entry, nothing else.
   EXPECT_TRUE(MessagesAre(Sent(client, "room:Lobby"), {{"room:Lobby/list", LB_GETCOUNT},
-                                                        {"room:Lobby/list", LB_GETITEMDATA, 0},
-                                                        {"room:Lobby/list", LB_GETITEMDATA, 1},
-                                                        {"room:Lobby/list", LB_GETITEMDATA, 2},
-                                                        {"room:Lobby/list", LB_GETITEMDATA, 3}}));
+                                                       {"room:Lobby/list", LB_GETITEMDATA, 0},
+                                                       {"room:Lobby/list", LB_GETITEMDATA, 1},
+                                                       {"room:Lobby/list", LB_GETITEMDATA, 2},
+                                                       {"room:Lobby/list", LB_GETITEMDATA, 3}}));
 }
 
 TEST_F(MemberList, NamesComeOutOfTheClientsMemoryWholeAndUpToSixteenBytes) {
@@ -100,12 +105,13 @@ TEST_F(MemberList, NamesComeOutOfTheClientsMemoryWholeAndUpToSixteenBytes) {
   // An entry whose item data or whose name record cannot be read has an empty name.
   for (const char* kind : {"item", "name"}) client.Command({"badmember", "Lobby", kind});
   client.Command({"member", "Lobby", "After Them"});
-  const Names expected = {L"Fifteen Chars15", L"Sixteen Chars 16", L"Seventeen Chars1",
-                          L"Zo\u00EB \u00D8rsted \u20AC", L"A", L"", L"", L"After Them"};
+  const Names expected = {
+      L"Fifteen Chars15", L"Sixteen Chars 16", L"Seventeen Chars1", L"Zo\u00EB \u00D8rsted \u20AC", L"A", L"", L"",
+      L"After Them"};
   EXPECT_EQ(Scanned(), expected);
   // Without a welcome window the own name is not known: every name is listed,
   // the empty ones too.
-  OwnControl list = OwnListBox();
+  OwnListBox list;
   ravot::ListRoomMembers(list.get(), false);
   EXPECT_EQ(list.Items(), expected);
 }
@@ -120,9 +126,32 @@ TEST_F(MemberList, ANameReadThatFailsPartWayGivesAnEmptyName) {
   EXPECT_EQ(Noting::reads, 4);
 }
 
+// A listing reads the records of many entries at once where they lie close
+// together, as the client's do, and each on its own where such a read fails:
+// the names are those the scan reads entry by entry.
+TEST_F(MemberList, AListingReadsRecordsInBlocksAndEachOnItsOwnWhereABlockFails) {
+  client.OpenRoom("Lobby");
+  client.Command({"members", "Lobby", "70"});
+  client.Command({"badmember", "Lobby", "name"});
+  const Names scanned = Scanned();
+  ASSERT_EQ(scanned.size(), 71u);
+  for (bool failBlocks : {false, true}) {
+    SCOPED_TRACE(failBlocks ? "blocks fail" : "blocks read");
+    const ravot::MemberServices services = Noting::Services();
+    Noting::failBlocks = failBlocks;
+    OwnListBox list;
+    ravot::ListRoomMembersThrough(services, list.get(), true);
+    EXPECT_EQ(list.Items(), scanned);
+    if (failBlocks)
+      EXPECT_GE(Noting::reads, 2 * 71);
+    else
+      EXPECT_LT(Noting::reads, 71);
+  }
+}
+
 TEST_F(MemberList, ListingAddsToWhatTheListHoldsEveryTime) {
   client.OpenRoom("Lobby", {"Pal One", "Pal Two"});
-  OwnControl list = OwnListBox();
+  OwnListBox list;
   list.Add(L"Kept");
   ravot::ListRoomMembers(list.get(), true);
   ravot::ListRoomMembers(list.get(), true);
@@ -137,7 +166,7 @@ TEST_F(MemberList, ComboBoxShowsItsFirstItemAfterwards) {
     client.Reset();
     client.Command({"welcome"});
     client.OpenRoom("Lobby", {"Pal One", "Guest Zop"});
-    OwnControl combo(L"COMBOBOX", style);
+    OwnComboBox combo(style);
     ravot::ListRoomMembersInComboBox(combo.get(), true);
     EXPECT_EQ(combo.Items(), (Names{L"Pal One", L"Guest Zop"}));
     EXPECT_EQ(combo.Shown(), L"Pal One");
@@ -147,7 +176,7 @@ TEST_F(MemberList, ComboBoxShowsItsFirstItemAfterwards) {
     client.Reset();
     client.Command({"welcome"});
     client.OpenRoom("Lobby", {"Guest Zop"});
-    OwnControl alone(L"COMBOBOX", style);
+    OwnComboBox alone(style);
     if (editable) SetWindowTextW(alone.get(), L"typed");
     ravot::ListRoomMembersInComboBox(alone.get(), false);
     EXPECT_TRUE(alone.Items().empty());
@@ -167,10 +196,10 @@ TEST_F(MemberList, WithoutARoomNothingIsSentNothingOpenedAndTheControlsAreLeftAl
   EXPECT_EQ(Scanned(services), Names{});
   EXPECT_TRUE(Noting::accesses.empty());
   EXPECT_EQ(ravot::CountRoomMembers(), 0);
-  OwnControl list = OwnListBox();
+  OwnListBox list;
   ravot::ListRoomMembers(list.get(), true);
   EXPECT_TRUE(list.Items().empty());
-  OwnControl combo(L"COMBOBOX", CBS_DROPDOWN);
+  OwnComboBox combo(CBS_DROPDOWN);
   combo.Add(L"Earlier");
   SetWindowTextW(combo.get(), L"typed");
   ravot::ListRoomMembersInComboBox(combo.get(), true);
@@ -215,15 +244,15 @@ TEST_F(MemberList, ScanOpensTheClientForReadingOnlyAndAVisitorMayStopIt) {
   EXPECT_EQ(Noting::inherits, std::vector<BOOL>{FALSE});
   EXPECT_EQ(Noting::processIds, std::vector<DWORD>{StandinProcessId()});
   EXPECT_TRUE(MessagesAre(Sent(client, "room:Lobby"), {{"room:Lobby/list", LB_GETCOUNT},
-                                                        {"room:Lobby/list", LB_GETITEMDATA, 0},
-                                                        {"room:Lobby/list", LB_GETITEMDATA, 1}}));
+                                                       {"room:Lobby/list", LB_GETITEMDATA, 0},
+                                                       {"room:Lobby/list", LB_GETITEMDATA, 1}}));
   EXPECT_EQ(ravot::OpenScopedHandles(), 0);
 
   // A process that cannot be opened: nothing is visited or asked.
   client.ClearRecord();
   ravot::MemberServices refused = Noting::Services();
   Noting::refuse = true;
-  OwnControl list = OwnListBox();
+  OwnListBox list;
   ravot::ListRoomMembersThrough(refused, list.get(), true);
   EXPECT_EQ(Noting::accesses.size(), 1u);
   EXPECT_EQ(Noting::reads, 0);
@@ -235,7 +264,7 @@ TEST_F(MemberList, ScanEndsAtTheFirstQuestionTheClientDoesNotAnswer) {
   client.OpenRoom("Lobby", {"Pal One", "Pal Two", "Pal Three"});
   constexpr long kBusyMs = ravot::limits::kSendMilliseconds + 600;
   client.Misbehave("room:Lobby/list", "hang-after", {LB_GETCOUNT, kBusyMs});
-  OwnControl list = OwnListBox();
+  OwnListBox list;
   ravot::ListRoomMembers(list.get(), true);
   EXPECT_TRUE(list.Items().empty());
   // The question that timed out may reach the client late (or, under Wine,
@@ -266,7 +295,7 @@ TEST_F(MemberList, AHugeCountEndsTheScanAtTheListsLastEntryOrAtTheCap) {
       return ++visits < c.cap + 10 ? ravot::ScanStep::Next : ravot::ScanStep::Stop;
     });
     EXPECT_EQ(visits, static_cast<int>(c.names.size()));
-    OwnControl list = OwnListBox();
+    OwnListBox list;
     ravot::ListRoomMembers(list.get(), true);
     EXPECT_EQ(list.Items(), c.names);
   }
@@ -302,21 +331,18 @@ TEST_F(MemberList, ThousandScansLeaveNoHandleOpen) {
     return events;
   };
   const std::vector<HANDLE> before = nextHandles();
-  OwnControl list = OwnListBox();
+  OwnListBox list;
   for (int i = 0; i < 1000; ++i) {
     switch (i % 4) {
       case 0:
-        ravot::ScanRoomMembers(ravot::SystemMemberServices(), [](int, const std::wstring&) { return ravot::ScanStep::Stop; });
+        ravot::ScanRoomMembers(ravot::SystemMemberServices(),
+                               [](int, const std::wstring&) { return ravot::ScanStep::Stop; });
         break;
       case 1:
         ravot::MarkRoomMember(L"GUEST ZOP");  // the own name: scanned to the end, nothing marked
         break;
-      case 2:
-        ravot::MarkRoomMember(L"Nobody");
-        break;
-      default:
-        ravot::ListRoomMembers(list.get(), false);
-        break;
+      case 2: ravot::MarkRoomMember(L"Nobody"); break;
+      default: ravot::ListRoomMembers(list.get(), false); break;
     }
   }
   EXPECT_EQ(nextHandles(), before);
@@ -326,20 +352,26 @@ TEST_F(MemberList, ThousandScansLeaveNoHandleOpen) {
 }
 
 TEST_F(MemberList, WithoutClientEverythingReturnsAtOnce) {
-  client.Quit();
-  OwnControl list = OwnListBox();
-  OwnControl combo(L"COMBOBOX", CBS_DROPDOWN);
+  OwnListBox list;
+  OwnComboBox combo(CBS_DROPDOWN);
   combo.Add(L"Earlier");
   SetWindowTextW(combo.get(), L"typed");
-  const double start = ravot::MonotonicSeconds();
-  EXPECT_EQ(ravot::CountRoomMembers(), 0);
-  EXPECT_EQ(ravot::ReadUserScreenName(), L"");
-  ravot::ListRoomMembers(list.get(), true);
-  ravot::ListRoomMembersInComboBox(combo.get(), true);
-  EXPECT_EQ(Scanned(), Names{});
-  EXPECT_LT(ravot::MonotonicSeconds() - start, 0.1);
-  EXPECT_TRUE(list.Items().empty());
-  EXPECT_EQ(combo.Shown(), L"typed");
+  testkit::ExpectEachReturnsAtOnceWithoutClient(
+      client, {
+                  {"CountRoomMembers", [] { EXPECT_EQ(ravot::CountRoomMembers(), 0); }},
+                  {"ReadUserScreenName", [] { EXPECT_EQ(ravot::ReadUserScreenName(), L""); }},
+                  {"ListRoomMembers",
+                   [&] {
+                     ravot::ListRoomMembers(list.get(), true);
+                     EXPECT_TRUE(list.Items().empty());
+                   }},
+                  {"ListRoomMembersInComboBox",
+                   [&] {
+                     ravot::ListRoomMembersInComboBox(combo.get(), true);
+                     EXPECT_EQ(combo.Shown(), L"typed");
+                   }},
+                  {"ScanRoomMembers", [&] { EXPECT_EQ(Scanned(), Names{}); }},
+              });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// What the member tests share: controls of the test's own, a window of its own
-// that notes when another thread's message reached it, and the stand-in's
-// account of the member windows it opened.
+// What the member tests share: a window of the test's own that notes when
+// another thread's message reached it, and the stand-in's account of the member
+// windows it opened.
 #pragma once
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -15,46 +15,6 @@
 #include "testing/own_window.h"
 
 namespace membertest {
-
-// A control of the program's own (a Unicode LISTBOX or COMBOBOX) on a hidden
-// parent of its own.
-class OwnControl {
- public:
-  OwnControl(const wchar_t* className, DWORD style) {
-    parent_ = CreateWindowExW(0, L"STATIC", L"member test", WS_POPUP, 0, 0, 300, 300, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-    control_ = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | style, 0, 0, 200, 200,
-                               parent_, nullptr, GetModuleHandleW(nullptr), nullptr);
-  }
-  ~OwnControl() { DestroyWindow(parent_); }
-  OwnControl(const OwnControl&) = delete;
-  OwnControl& operator=(const OwnControl&) = delete;
-
-  HWND get() const { return control_; }
-  bool IsCombo() const {
-    wchar_t name[16] = {};
-    GetClassNameW(control_, name, 16);
-    return lstrcmpiW(name, L"ComboBox") == 0;
-  }
-  std::vector<std::wstring> Items() const {
-    const UINT count = IsCombo() ? CB_GETCOUNT : LB_GETCOUNT;
-    std::vector<std::wstring> items;
-    const LRESULT n = SendMessageW(control_, count, 0, 0);
-    for (int i = 0; i < n; ++i)
-      items.push_back(IsCombo() ? ravot::OwnListItemText(control_, i, CB_GETLBTEXTLEN, CB_GETLBTEXT)
-                                : ravot::OwnListItemText(control_, i));
-    return items;
-  }
-  void Add(const std::wstring& item) const {
-    SendMessageW(control_, IsCombo() ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-  }
-  std::wstring Shown() const { return ravot::OwnWindowText<wchar_t>(control_); }
-
- private:
-  HWND parent_ = nullptr, control_ = nullptr;
-};
-
-inline OwnControl OwnListBox() { return OwnControl(L"LISTBOX", 0); }
 
 // A window of the test's own: another thread posts it a message while an
 // operation waits, and the window notes when its handler ran.

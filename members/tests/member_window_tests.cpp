@@ -6,6 +6,7 @@
 #include "members/members.h"
 #include "members/tests/member_test_support.h"
 #include "testing/fixture.h"
+#include "testing/without_client.h"
 
 namespace {
 
@@ -61,13 +62,13 @@ TEST_F(MemberWindow, MarkOpensTheEntrysWindowClicksUntilCheckedAndClosesIt) {
     // The selection is read before the double click; the person's place (no
     // selection, the view at the top) is posted back behind it.
     EXPECT_TRUE(MessagesAre(Sent(client, "room:Lobby"), {{"room:Lobby/list", LB_GETCOUNT},
-                                                          {"room:Lobby/list", LB_GETCURSEL},
-                                                          {"room:Lobby/list", LB_GETTOPINDEX},
-                                                          {"room:Lobby/list", LB_SETCURSEL, 2},
-                                                          {"room:Lobby/list", LB_GETCURSEL},
-                                                          {"room:Lobby/list", WM_LBUTTONDBLCLK, 0, 0},
-                                                          {"room:Lobby/list", LB_SETCURSEL, static_cast<WPARAM>(-1)},
-                                                          {"room:Lobby/list", LB_SETTOPINDEX, 0}}));
+                                                         {"room:Lobby/list", LB_GETCURSEL},
+                                                         {"room:Lobby/list", LB_GETTOPINDEX},
+                                                         {"room:Lobby/list", LB_SETCURSEL, 2},
+                                                         {"room:Lobby/list", LB_GETCURSEL},
+                                                         {"room:Lobby/list", WM_LBUTTONDBLCLK, 0, 0},
+                                                         {"room:Lobby/list", LB_SETCURSEL, static_cast<WPARAM>(-1)},
+                                                         {"room:Lobby/list", LB_SETTOPINDEX, 0}}));
     // Each click is a press and a release; once the box reads checked it is
     // not clicked again.
     std::vector<testkit::Expected> clicks;
@@ -281,12 +282,12 @@ TEST_F(MemberWindow, ABoxThatNeverReadsCheckedIsClickedAFixedNumberOfTimes) {
 }
 
 TEST_F(MemberWindow, WithoutClientReturnAtOnce) {
-  client.Quit();
-  const double start = ravot::MonotonicSeconds();
-  EXPECT_EQ(ravot::LocateMemberWindow(), nullptr);
-  ravot::MarkRoomMemberAt(0);
-  ravot::MarkRoomMember(L"Pal One");
-  EXPECT_LT(ravot::MonotonicSeconds() - start, 0.1);
+  testkit::ExpectEachReturnsAtOnceWithoutClient(
+      client, {
+                  {"LocateMemberWindow", [] { EXPECT_EQ(ravot::LocateMemberWindow(), nullptr); }},
+                  {"MarkRoomMemberAt", [] { ravot::MarkRoomMemberAt(0); }},
+                  {"MarkRoomMember", [] { ravot::MarkRoomMember(L"Pal One"); }},
+              });
 }
 
 }  // namespace

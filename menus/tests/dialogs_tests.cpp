@@ -8,6 +8,7 @@
 #include "menus/menus.h"
 #include "menus/tests/menus_testing.h"
 #include "testing/fixture.h"
+#include "testing/without_client.h"
 #include "testing/user_input.h"
 
 namespace {
@@ -37,17 +38,21 @@ TEST_F(Dialogs, RoomEntryEndsOnceTheRoomIsEnteredOrItsBoxIsGone) {
   struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::string>> options;
-    bool roomOpen;            // "Lobby" is open before
-    const wchar_t* awaited;   // the name given to AwaitRoomEntry ("Town Square" is typed)
-    std::string caption;      // the chat room's caption afterwards
-    int passes;               // passes of two Space presses on the stand-in's own box
+    bool roomOpen;           // "Lobby" is open before
+    const wchar_t* awaited;  // the name given to AwaitRoomEntry ("Town Square" is typed)
+    std::string caption;     // the chat room's caption afterwards
+    int passes;              // passes of two Space presses on the stand-in's own box
   };
   const Case cases[] = {
       {"entered later, named otherwise", {{"room-delay", "400"}}, true, L"  town SQUARE ", "Town Square", 0},
       {"a room opens later", {{"room-delay", "400"}}, false, L"townsquare", "Town Square", 0},
       {"refused: two presses a pass", {{"room-refuse", "3"}}, true, L"Town Square", "Lobby", 2},
-      {"entered while a box shows", {{"room-delay", "300"}, {"room-notice", "1"}}, true, L"Town Square",
-       "Town Square", 1},
+      {"entered while a box shows",
+       {{"room-delay", "300"}, {"room-notice", "1"}},
+       true,
+       L"Town Square",
+       "Town Square",
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,6 +83,44 @@ TEST_F(Dialogs, RoomEntryAnswersTheSystemsOwnBox) {
   EXPECT_EQ(RoomCaption(), "Lobby");
 }
 
+// The person has a box of the client's open (a question of its own) when the
+// wait begins: it is never pressed, whether the room is entered, refused (the
+// refusal's own box is pressed) or never comes.
+TEST_F(Dialogs, RoomEntryNeverPressesABoxThatWasOpenBefore) {
+  constexpr double kLimit = 1.0;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> options;
+    const wchar_t* awaited;
+    std::string caption;     // the chat room's caption afterwards
+    const char* pressedTag;  // the refusal's box, pressed; none when empty
+  };
+  const Case cases[] = {
+      {"entered later", {{"room-delay", "300"}}, L"Town Square", "Town Square", ""},
+      {"refused", {{"room-refuse", "1"}}, L"Town Square", "Lobby", "box2/Button1"},
+      {"never entered", {}, L"Elsewhere", "Town Square", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    client.OpenRoom("Lobby");
+    client.Command({"userbox", "Your session is about to end."});
+    ASSERT_TRUE(ravot::WaitFor([] { return ravot::LocateClientMessageBox() != nullptr; }, 5));
+    HWND own = ravot::LocateClientMessageBox();
+    client.ClearRecord();
+    Options(c.options);
+    ravot::limits::ClientWindowLimit limit(kLimit);
+    ravot::EnterChatRoom(L"Town Square");
+    ravot::AwaitRoomEntry(c.awaited);
+    EXPECT_EQ(RoomCaption(), c.caption);
+    EXPECT_TRUE(client.Record("box/").empty());
+    EXPECT_TRUE(IsWindowVisible(own));
+    if (*c.pressedTag) {
+      EXPECT_FALSE(client.Record(c.pressedTag, {WM_KEYDOWN}).empty());
+    }
+  }
+}
+
 TEST_F(Dialogs, ParentalControlsAnswerIsTheModalTextWithoutLineBreaks) {
   struct Case {
     const char* text;
@@ -85,10 +128,8 @@ TEST_F(Dialogs, ParentalControlsAnswerIsTheModalTextWithoutLineBreaks) {
     bool canSet;
   };
   const Case cases[] = {
-      {"Set Parental Controls", "1", true},
-      {"Set Parental Controls\r\n", "2", true},
-      {"Set Parental\r\n Controls", "1", true},
-      {"set parental controls", "1", false},
+      {"Set Parental Controls", "1", true},      {"Set Parental Controls\r\n", "2", true},
+      {"Set Parental\r\n Controls", "1", true},  {"set parental controls", "1", false},
       {"Parental Controls are set", "1", false},
   };
   for (const auto& c : cases) {
@@ -104,8 +145,8 @@ TEST_F(Dialogs, ParentalControlsAnswerIsTheModalTextWithoutLineBreaks) {
       clicks.insert(clicks.end(), {{"parental/icon1", WM_LBUTTONDOWN}, {"parental/icon1", WM_LBUTTONUP}});
     EXPECT_TRUE(MessagesAre(client.Record("parental/"), clicks));
     testkit::Eventually([&] { return client.Record("parental", {WM_CLOSE}).size() >= 2; }, 5);
-    EXPECT_TRUE(MessagesAre(client.Record("parental", {WM_CLOSE}),
-                            {{"parental-modal", WM_CLOSE}, {"parental", WM_CLOSE}}));
+    EXPECT_TRUE(
+        MessagesAre(client.Record("parental", {WM_CLOSE}), {{"parental-modal", WM_CLOSE}, {"parental", WM_CLOSE}}));
   }
 }
 
@@ -122,11 +163,10 @@ TEST_F(Dialogs, ParentalControlsActsOnlyOnTheWindowsItsKeywordAndClicksOpened) {
   client.ClearRecord();
 
   EXPECT_TRUE(ravot::CanSetParentalControls());
-  EXPECT_TRUE(MessagesAre(client.Record("parental", {WM_LBUTTONUP, WM_CLOSE}),
-                          {{"parental2/icon1", WM_LBUTTONUP},
-                           {"parental2/icon1", WM_LBUTTONUP},
-                           {"parental-modal2", WM_CLOSE},
-                           {"parental2", WM_CLOSE}}));
+  EXPECT_TRUE(MessagesAre(client.Record("parental", {WM_LBUTTONUP, WM_CLOSE}), {{"parental2/icon1", WM_LBUTTONUP},
+                                                                                {"parental2/icon1", WM_LBUTTONUP},
+                                                                                {"parental-modal2", WM_CLOSE},
+                                                                                {"parental2", WM_CLOSE}}));
   EXPECT_NE(client.Window("parental"), nullptr);
   EXPECT_NE(client.Window("parental-modal"), nullptr);
 }
@@ -162,12 +202,23 @@ TEST_F(Dialogs, EveryLimitEndsInTimeAndOnlyThePopupMenuWaitHoldsThePrograms) {
   const double latePopup = popup + ravot::limits::kLateMenuSeconds;
   const Case cases[] = {
       {"popup menu", {}, [] { ravot::PickToolbarMenuEntry(1, {VK_RETURN}); }, latePopup, latePopup + 0.5},
-      {"profile window", {{"profile-window", "0"}}, [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal"), L""); },
-       kLimit, kLimit + 0.5},
-      {"profile answer", {{"profile-answer", "0"}}, [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal"), L""); },
-       kLimit, kLimit + 0.5},
-      {"mail preferences window", {{"mailprefs-clicks", "0"}}, [] { ravot::ApplyMailPreferences(); }, kLimit,
-       kLimit + 0.6 + 0.5},
+      {"profile window",
+       {{"profile-window", "0"}},
+       [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal"), L""); },
+       kLimit,
+       kLimit + 0.5},
+      {"profile answer",
+       {{"profile-answer", "0"}},
+       [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal"), L""); },
+       kLimit,
+       kLimit + 0.5},
+      // The icon is clicked every 0.6 s until the limit; before, the pick sees
+      // its menu go and asks the client once whether it has handled the choice.
+      {"mail preferences window",
+       {{"mailprefs-clicks", "0"}},
+       [] { EXPECT_FALSE(ravot::ApplyMailPreferences()); },
+       kLimit,
+       kLimit + 0.6 + 0.7},
       {"room never entered", {}, [] { ravot::AwaitRoomEntry(L"Elsewhere"); }, kLimit, kLimit + 0.5},
       {"box never goes",
        {{"room-refuse", "never"}},
@@ -175,18 +226,26 @@ TEST_F(Dialogs, EveryLimitEndsInTimeAndOnlyThePopupMenuWaitHoldsThePrograms) {
          ravot::EnterChatRoom(L"Town Square");
          ravot::AwaitRoomEntry(L"Town Square");
        },
-       kLimit, kLimit + 0.5},
+       kLimit,
+       kLimit + 0.5},
       {"box without OK",
        {{"room-notice", "1"}, {"room-box-button", "Cancel"}},
        [] {
          ravot::EnterChatRoom(L"Town Square");
          ravot::AwaitRoomEntry(L"Town Square");
        },
-       kLimit, kLimit + 0.5},
-      {"parental window", {{"parental", "0"}}, [] { EXPECT_FALSE(ravot::CanSetParentalControls()); }, kLimit,
+       kLimit,
        kLimit + 0.5},
-      {"parental modal", {{"parental-clicks", "0"}}, [] { EXPECT_FALSE(ravot::CanSetParentalControls()); },
-       0.3 + kLimit, 0.3 + kLimit + 0.8 + 0.5},
+      {"parental window",
+       {{"parental", "0"}},
+       [] { EXPECT_FALSE(ravot::CanSetParentalControls()); },
+       kLimit,
+       kLimit + 0.5},
+      {"parental modal",
+       {{"parental-clicks", "0"}},
+       [] { EXPECT_FALSE(ravot::CanSetParentalControls()); },
+       0.3 + kLimit,
+       0.3 + kLimit + 0.8 + 0.5},
   };
   menus_testing::TickingWindow ticking;
   for (const auto& c : cases) {
@@ -208,21 +267,20 @@ TEST_F(Dialogs, EveryLimitEndsInTimeAndOnlyThePopupMenuWaitHoldsThePrograms) {
 }
 
 TEST_F(Dialogs, WithoutTheClientNothingWaits) {
-  client.Quit();
-  const double start = ravot::MonotonicSeconds();
-  ravot::RunClientMenuItem(0, 0);
-  ravot::RunClientMenuItemByText(L"");
-  ravot::PressThirdIconMenuDown5();
-  ravot::PressThirdIconMenuDown4();
-  ravot::PressThirdIconMenuDown2();
-  ravot::PressThirdIconMenuUpRight();
-  EXPECT_EQ(ravot::ReadMemberProfile(L"Pal One"), L"");
-  ravot::ApplyMailPreferences();
-  EXPECT_FALSE(ravot::CanSetParentalControls());
-  EXPECT_LT(ravot::MonotonicSeconds() - start, 0.5);
-  // With no room and no box, only an empty room name (or spaces) is entered at once.
-  ravot::AwaitRoomEntry(L"  ");
-  EXPECT_LT(ravot::MonotonicSeconds() - start, 0.5);
+  testkit::ExpectEachReturnsAtOnceWithoutClient(
+      client, {
+                  {"RunClientMenuItem", [] { ravot::RunClientMenuItem(0, 0); }},
+                  {"RunClientMenuItemByText", [] { ravot::RunClientMenuItemByText(L""); }},
+                  {"PressThirdIconMenuDown5", [] { EXPECT_FALSE(ravot::PressThirdIconMenuDown5()); }},
+                  {"PressThirdIconMenuDown4", [] { EXPECT_FALSE(ravot::PressThirdIconMenuDown4()); }},
+                  {"PressThirdIconMenuDown2", [] { EXPECT_FALSE(ravot::PressThirdIconMenuDown2()); }},
+                  {"PressThirdIconMenuUpRight", [] { EXPECT_FALSE(ravot::PressThirdIconMenuUpRight()); }},
+                  {"ReadMemberProfile", [] { EXPECT_EQ(ravot::ReadMemberProfile(L"Pal One"), L""); }},
+                  {"ApplyMailPreferences", [] { EXPECT_FALSE(ravot::ApplyMailPreferences()); }},
+                  {"CanSetParentalControls", [] { EXPECT_FALSE(ravot::CanSetParentalControls()); }},
+                  // With no room and no box, only an empty room name (or spaces) is entered at once.
+                  {"AwaitRoomEntry of spaces", [] { ravot::AwaitRoomEntry(L"  "); }},
+              });
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ class MenuBar : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     SharedStandin().Quit();  // one client at a time: its frame would be found first
-    client_ = std::make_unique<testkit::Driver>(std::vector<std::string>{"--no-room"}, testkit::StandinPlace::OwnThread);
+    client_ =
+        std::make_unique<testkit::Driver>(std::vector<std::string>{"--no-room"}, testkit::StandinPlace::OwnThread);
   }
   static void TearDownTestSuite() { client_.reset(); }
   void SetUp() override { client_->Reset(); }
@@ -44,10 +45,14 @@ TEST_F(MenuBar, ByPositionSendsWhateverIdentifierThePositionHolds) {
     WPARAM id;
   };
   const Case cases[] = {
-      {0, 0, standin::kFileNew},    {0, 1, standin::kFileOpen}, {1, 1, standin::kEditPaste},
-      {3, 0, standin::kHelpAbout},  {0, 2, 0},                  // a separator
-      {0, 3, kNoItem},              // an item that opens a submenu
-      {0, 99, kNoItem},             {9, 0, kNoItem},            // no such item, no such menu
+      {0, 0, standin::kFileNew},
+      {0, 1, standin::kFileOpen},
+      {1, 1, standin::kEditPaste},
+      {3, 0, standin::kHelpAbout},
+      {0, 2, 0},        // a separator
+      {0, 3, kNoItem},  // an item that opens a submenu
+      {0, 99, kNoItem},
+      {9, 0, kNoItem},  // no such item, no such menu
       {-1, 0, kNoItem},
   };
   for (const auto& c : cases) {
@@ -63,16 +68,16 @@ TEST_F(MenuBar, ByTextFindsTheFirstItemWhoseStoredTextHoldsIt) {
     std::vector<WPARAM> ids;  // empty: nothing is sent
   };
   const Case cases[] = {
-      {L"", {standin::kFileNew}},  // the empty text is in every item
+      {L"", {standin::kFileNew}},     // the empty text is in every item
       {L"   ", {standin::kFileNew}},  // the spaces behind the first item's text
       {L"NEW", {standin::kFileNew}},
-      {L"&open", {standin::kFileOpen}},  // the text as stored: the "&" ...
+      {L"&open", {standin::kFileOpen}},     // the text as stored: the "&" ...
       {L"\tctrl+o", {standin::kFileOpen}},  // ... and the shortcut behind its tab
-      {L"ctrl+", {standin::kFileNew}},  // in several items: the first wins
-      {L"sign off", {}},  // the "&" stands between the words
+      {L"ctrl+", {standin::kFileNew}},      // in several items: the first wins
+      {L"sign off", {}},                    // the "&" stands between the words
       {L"off", {standin::kFileSignOff}},
-      {L"recent", {}},  // an item that opens a submenu never matches
-      {L"lobby log", {}},  // nor one inside a submenu ...
+      {L"recent", {}},                // an item that opens a submenu never matches
+      {L"lobby log", {}},             // nor one inside a submenu ...
       {L"log", {standin::kChatLog}},  // ... so a later menu's item is the first
       {L"paste", {standin::kEditPaste}},
       {L"caf\u00e9 c", {standin::kFileCafe}},  // the stored "Caf\xC9" lowered

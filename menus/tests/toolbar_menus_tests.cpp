@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "client/client.h"
+#include "menus/menu_seen.h"
 #include "menus/menus.h"
 #include "menus/tests/menus_testing.h"
 #include "standin/menus.h"
@@ -41,7 +43,7 @@ std::vector<Expected> IconClick(const std::string& tag) { return {{tag, WM_LBUTT
 TEST_F(ToolbarMenus, ThirdIconOperationsChooseTheirEntries) {
   struct Case {
     const char* name;
-    void (*run)();
+    bool (*run)();
     unsigned entry;
   };
   const Case cases[] = {
@@ -53,12 +55,90 @@ TEST_F(ToolbarMenus, ThirdIconOperationsChooseTheirEntries) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     client.Reset();
-    c.run();
+    EXPECT_TRUE(c.run());
     const auto picks = AwaitPicks(client, 1);
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(picks[0].icon, 3);
     EXPECT_EQ(picks[0].id, c.entry);
     EXPECT_TRUE(MessagesAre(client.Record("toolbar/"), IconClick("toolbar/icon3")));
+  }
+}
+
+// The person types in the room while a pick runs: their key comes as the
+// client's menu shows, before ours, and the client takes its time over it, so
+// that our keys come meanwhile. Having acted on a key of the input, the menu
+// removes from the queue the first key message of that kind, which is then one
+// of ours, for posted messages come before input: that key of ours would be
+// lost unread, and the pick choose the entry above its own. The pick chooses
+// its entry, and says so.
+HANDLE g_personsKeyHeld = nullptr;
+void PressPersonsKey(HWND) {
+  testkit::PressKey('W');  // no entry's access key
+  WaitForSingleObject(g_personsKeyHeld, 5000);
+}
+
+TEST_F(ToolbarMenus, APersonsKeyInTheMenuTakesNoneOfOurs) {
+  client.OpenRoom("Lobby");
+  testkit::ClickWindowCentre(client.Window("room:Lobby/input"));  // where the person types
+  ASSERT_TRUE(testkit::Eventually([&] { return GetForegroundWindow() == client.Window("frame"); }, 5));
+  client.Command({"holdmenukey", std::to_string('W'), "300"});
+  g_personsKeyHeld = OpenEventW(SYNCHRONIZE, FALSE, standin::kMenuKeyHeldEvent);
+  ASSERT_NE(g_personsKeyHeld, nullptr);
+  ravot::menus_detail::WhenMenuSeen(PressPersonsKey);
+  const bool done = ravot::PressThirdIconMenuDown2();
+  ravot::menus_detail::WhenMenuSeen(nullptr);
+  const bool held = WaitForSingleObject(g_personsKeyHeld, 0) == WAIT_TIMEOUT;  // taken by the wait above
+  CloseHandle(g_personsKeyHeld);
+  EXPECT_TRUE(held);
+  EXPECT_TRUE(done);
+  const auto picks = AwaitPicks(client, 1);
+  ASSERT_EQ(picks.size(), 1u);
+  EXPECT_EQ(picks[0].id, standin::kThirdTwo);
+}
+
+// What the pick can tell: a menu still showing after the keys chose nothing
+// (it is closed), and a flow on top of the pick sees that the window of its
+// entry did not follow once the client had handled the choice. Neither is
+// reported as done, nothing more is sent, and the flow waits, at the client-
+// window limit in force (15 s), for no window that will not come.
+TEST_F(ToolbarMenus, APickThatChoseNoEntrySaysSoAndTheFlowsOnItEnd) {
+  struct Case {
+    const char* name;
+    std::pair<std::string, std::string> option;  // of the stand-in, when given
+    std::function<bool()> run;
+    unsigned picked;  // the entry the client chose (0: none)
+  };
+  const Case cases[] = {
+      {"keys that choose nothing", {}, [] { return ravot::PickToolbarMenuEntry(3, {VK_DOWN}); }, 0},
+      {"keys that open a submenu",
+       {},
+       [] {
+         return ravot::PickToolbarMenuEntry(3, {VK_UP, VK_RIGHT});
+       },
+       0},
+      {"the profile request does not follow",
+       {"profile-window", "0"},
+       [] { return !ravot::ReadMemberProfile(L"Pal One").empty(); },
+       standin::kTenthProfile},
+      {"the preferences do not follow",
+       {"prefs-window", "0"},
+       [] { return ravot::ApplyMailPreferences(); },
+       standin::kSixthPreferences},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.Reset();
+    client.Command({"profile", "Pal One", standin::Hex("Name: Pal One")});
+    if (!c.option.first.empty()) client.Option(c.option.first, c.option.second);
+    const double start = ravot::MonotonicSeconds();
+    EXPECT_FALSE(c.run());
+    EXPECT_LT(ravot::MonotonicSeconds() - start,
+              ravot::limits::kMenuKeysSeconds * 2 + ravot::limits::kEntryWindowSeconds + 0.5);
+    const auto picks = AwaitPicks(client, 1);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].id, c.picked);
+    EXPECT_TRUE(testkit::Eventually([] { return !menus_testing::VisiblePopupMenu(); }, 5));
+    EXPECT_TRUE(client.Record("", {WM_SETTEXT, BM_SETCHECK, WM_CLOSE}).empty());
   }
 }
 
@@ -71,8 +151,7 @@ TEST_F(ToolbarMenus, APopupMenuOfAnotherProgramGetsNoKey) {
     std::vector<unsigned> picked;  // the client's menu entries chosen
   };
   const Case cases[] = {
-      {"the client's menu comes", 3, {standin::kThirdTwo}},
-      {"no menu comes", 1, {}},  // the first icon opens none
+      {"the client's menu comes", 3, {standin::kThirdTwo}}, {"no menu comes", 1, {}},  // the first icon opens none
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,7 +223,7 @@ TEST_F(ToolbarMenus, CursorIsParkedAndComesBackOnEveryWayOut) {
   const Case cases[] = {
       {"an entry chosen", 3, {parked, start}, 2},
       {"no menu comes (limit)", 1, {parked, start}, 3},  // the click, then whether the client answers
-      {"no such icon", 13, {}, 0},  // the toolbar has 12
+      {"no such icon", 13, {}, 0},                       // the toolbar has 12
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,14 +271,13 @@ TEST_F(ToolbarMenus, MemberProfileIsReadWhenItsViewIsFirstSeen) {
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(picks[0].icon, 10);
     EXPECT_EQ(picks[0].id, standin::kTenthProfile);
-    EXPECT_TRUE(MessagesAre(client.Record("getprofile/"),
-                            {{"getprofile/name", WM_SETTEXT, 0, 0, c.screenName},
-                             {"getprofile/icon1", WM_LBUTTONDOWN},
-                             {"getprofile/icon1", WM_LBUTTONUP}}));
+    EXPECT_TRUE(MessagesAre(client.Record("getprofile/"), {{"getprofile/name", WM_SETTEXT, 0, 0, c.screenName},
+                                                           {"getprofile/icon1", WM_LBUTTONDOWN},
+                                                           {"getprofile/icon1", WM_LBUTTONUP}}));
     EXPECT_EQ(Closed(c.closed.size()), c.closed);
     if (c.closed.size() == 1) {  // the message box was answered with Space on its OK button
-      EXPECT_TRUE(MessagesAre(client.Record("box/"), {{"box/Button1", WM_KEYDOWN, VK_SPACE},
-                                                      {"box/Button1", WM_KEYUP, VK_SPACE}}));
+      EXPECT_TRUE(MessagesAre(client.Record("box/"),
+                              {{"box/Button1", WM_KEYDOWN, VK_SPACE}, {"box/Button1", WM_KEYUP, VK_SPACE}}));
     }
   }
 }
@@ -262,12 +340,21 @@ TEST_F(ToolbarMenus, APressThatClosedItsWindowIsFollowedByTheStepsAfterIt) {
   EXPECT_EQ(Closed(1), std::vector<std::string>{"getprofile"});
 }
 
+// A read of the profile that the client leaves unanswered is no profile: the
+// view is read again once the client answers.
+TEST_F(ToolbarMenus, AProfileReadLeftUnansweredIsReadAgain) {
+  client.Command({"profile", "Pal One", standin::Hex("Name: Pal One")});
+  client.Misbehave("profile/view", "hang-after", {WM_GETTEXTLENGTH, ravot::limits::kSendMilliseconds + 600});
+  EXPECT_EQ(ravot::ReadMemberProfile(L"Pal One"), L"Name: Pal One");
+  EXPECT_EQ(client.Command({"misbehaved"}), "hang-after 1\n");
+}
+
 TEST_F(ToolbarMenus, MailPreferencesGetTheSameThreeChecksWhateverTheyShowed) {
   struct Case {
-    const char* checks;   // what the six boxes show when the window opens
-    const char* clicks;   // the window opens at this click on the third icon
-    const char* boxes;    // how many boxes it has
-    const char* saved;    // what its icon saved
+    const char* checks;  // what the six boxes show when the window opens
+    const char* clicks;  // the window opens at this click on the third icon
+    const char* boxes;   // how many boxes it has
+    const char* saved;   // what its icon saved
   };
   const Case cases[] = {
       {"000000", "1", "6", "010000"},
@@ -281,7 +368,7 @@ TEST_F(ToolbarMenus, MailPreferencesGetTheSameThreeChecksWhateverTheyShowed) {
     client.Option("mailprefs-checks", c.checks);
     client.Option("mailprefs-clicks", c.clicks);
     client.Option("mailprefs-boxes", c.boxes);
-    ravot::ApplyMailPreferences();
+    EXPECT_TRUE(ravot::ApplyMailPreferences());
     const auto picks = AwaitPicks(client, 1);
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(picks[0].icon, 6);

@@ -23,7 +23,8 @@ class RoomView : public WithStandin {
   }
   std::string Shown() { return standin::Unhex(client.Command({"shown", "room:Lobby/view"})); }
   RECT ShownBox(size_t first, size_t count) {
-    std::istringstream in(client.Command({"shownbox", "room:Lobby/view", std::to_string(first), std::to_string(count)}));
+    std::istringstream in(
+        client.Command({"shownbox", "room:Lobby/view", std::to_string(first), std::to_string(count)}));
     RECT r{};
     in >> r.left >> r.top >> r.right >> r.bottom;
     return r;
@@ -67,11 +68,15 @@ TEST_F(RoomView, ABannerShowsInItsBlueWithItsBoldLettersAndReadsBackAsSaid) {
   EXPECT_EQ(client.Text("room:Lobby/view"), said);
 
   const std::string shown = Shown();
-  ASSERT_EQ(shown, "Guest Zop:\t\xB7 rav\xF8t idle \xB7 z\xF8p \xB7 l\xF8" "ad \xB7");
-  const RECT speaker = ShownBox(0, 10);                       // "Guest Zop:"
-  const RECT boldL = ShownBox(shown.find("l\xF8" "ad"), 1);   // bold
-  const RECT plainL = ShownBox(shown.find("dle") + 1, 1);     // in "idle", plain
-  const RECT lastDot = ShownBox(shown.size() - 1, 1);         // after </font>: the view's own colour
+  ASSERT_EQ(shown,
+            "Guest Zop:\t\xB7 rav\xF8t idle \xB7 z\xF8p \xB7 l\xF8"
+            "ad \xB7");
+  const RECT speaker = ShownBox(0, 10);  // "Guest Zop:"
+  const RECT boldL = ShownBox(shown.find("l\xF8"
+                                         "ad"),
+                              1);                          // bold
+  const RECT plainL = ShownBox(shown.find("dle") + 1, 1);  // in "idle", plain
+  const RECT lastDot = ShownBox(shown.size() - 1, 1);      // after </font>: the view's own colour
   const RECT blueText = {ShownBox(11, 1).left, speaker.top, lastDot.left, speaker.bottom};
 
   std::unique_ptr<testkit::Screenshot> shot;

@@ -1,13 +1,17 @@
 #include "testing/soak/arguments.h"
 
+#include <algorithm>
 #include <climits>
+#include <string_view>
 #include <cmath>
 #include <limits>
 
+#include "core/twips.h"
 #include "dll/ravot.h"
+#include "local/slide_loop.h"
 #include "standin/chaos.h"
-#include "testing/soak/own_windows.h"
-#include "testing/soak/temp_folder.h"
+#include "testing/soak/caller_windows.h"
+#include "testing/soak/sandbox_folder.h"
 
 namespace soak {
 
@@ -50,10 +54,14 @@ std::string Shown(const std::wstring& text) {
   if (text.size() > 40) return "<a text of " + std::to_string(text.size()) + " characters>";
   std::string out = "\"";
   for (wchar_t c : text) {
-    if (c == L'\r') out += "\\r";
-    else if (c == L'\n') out += "\\n";
-    else if (c == L'\t') out += "\\t";
-    else if (c >= 32 && c < 127) out += static_cast<char>(c);
+    if (c == L'\r')
+      out += "\\r";
+    else if (c == L'\n')
+      out += "\\n";
+    else if (c == L'\t')
+      out += "\\t";
+    else if (c >= 32 && c < 127)
+      out += static_cast<char>(c);
     else {
       char hex[12];
       std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(c));
@@ -67,6 +75,42 @@ std::string HandleShown(HWND w) {
   char text[24];
   std::snprintf(text, sizeof text, "%p", static_cast<void*>(w));
   return text;
+}
+
+// The steps of a slide of `window` by the export named, as the slides' loop
+// takes them from where the window is now; 0 for any other export, and for a
+// handle of no window.
+int SlideSteps(const char* exportName, HWND window) {
+  static const std::pair<std::string_view, ravot::SlideDirection> slides[] = {
+      {"SlideWindowDown", ravot::SlideDirection::Down},
+      {"SlideWindowUp", ravot::SlideDirection::Up},
+      {"SlideWindowLeft", ravot::SlideDirection::Left},
+      {"SlideWindowRight", ravot::SlideDirection::Right}};
+  const auto slide =
+      std::find_if(std::begin(slides), std::end(slides), [&](const auto& s) { return s.first == exportName; });
+  if (slide == std::end(slides) || !IsWindow(window)) return 0;
+  // The window as the loop sees it, moved in whole pixels as a real one is,
+  // and the steps counted instead of made.
+  struct Counted {
+    ravot::PixelScale scale = ravot::PixelScale::OfScreen();
+    ravot::Twips place;
+    double screenWidth = 0;
+    int steps = 0;
+    void YieldToEvents() {}
+    ravot::Twips Place() const { return place; }
+    double ScreenWidthTwips() const { return screenWidth; }
+    bool MoveAlong(ravot::SlideDirection direction, double position) {
+      if (direction == ravot::SlideDirection::Down || direction == ravot::SlideDirection::Up)
+        place.top = scale.ToTwipsY(scale.ToPixelsY(position));
+      else
+        place.left = scale.ToTwipsX(scale.ToPixelsX(position));
+      return ++steps < 100000;
+    }
+  } counted;
+  counted.place = counted.scale.WindowPlace(window);
+  counted.screenWidth = counted.scale.ToTwipsX(GetSystemMetrics(SM_CXSCREEN));
+  ravot::RunSlide(slide->second, counted);
+  return counted.steps;
 }
 
 int CountLines(const std::wstring& text) {
@@ -93,7 +137,8 @@ std::string TextOut::Problem(long long length) const {
                        : "written into a buffer of size " + std::to_string(size_);
   if (size_ > 0) {
     const size_t end = static_cast<size_t>(length) < room ? static_cast<size_t>(length) : room - 1;
-    if (storage_[end] != L'\0') return "no NUL at " + std::to_string(end) + " for an answer of " + std::to_string(length);
+    if (storage_[end] != L'\0')
+      return "no NUL at " + std::to_string(end) + " for an answer of " + std::to_string(length);
   }
   return {};
 }
@@ -122,7 +167,9 @@ const wchar_t* Arguments::Keep(std::wstring text) {
   return texts_.back().c_str();
 }
 
-void Arguments::Describe(const char* name, const std::string& value) { described_.push_back(std::string(name) + "=" + value); }
+void Arguments::Describe(const char* name, const std::string& value) {
+  described_.push_back(std::string(name) + "=" + value);
+}
 
 const wchar_t* Arguments::Text(Kind kind, const char* name) {
   const Class c = Draw();
@@ -135,9 +182,18 @@ const wchar_t* Arguments::Text(Kind kind, const char* name) {
   std::vector<std::wstring> edge = {L"", Art(300)};
   switch (kind) {
     case Kind::Text:
-      valid = {L"hello", L"<B>bold</B> move", L"\u00AF\u00AF\u00AF|___|\u00AF\u00AF\u00AF", L"\\o/ /o\\ |o|",
-               L"\u00F8\u00B7\u00B9 \u0152uvre", L"\u0100\u0113\u20AC", L"two\rlines", L"three\r\nline\r\ntext",
-               L"a\tb\tc", L"Pal One", L"  spaced  ", L"___ \u00AF\u00AF\u00AF\u00AF\u00AF\u00AF | /"};
+      valid = {L"hello",
+               L"<B>bold</B> move",
+               L"\u00AF\u00AF\u00AF|___|\u00AF\u00AF\u00AF",
+               L"\\o/ /o\\ |o|",
+               L"\u00F8\u00B7\u00B9 \u0152uvre",
+               L"\u0100\u0113\u20AC",
+               L"two\rlines",
+               L"three\r\nline\r\ntext",
+               L"a\tb\tc",
+               L"Pal One",
+               L"  spaced  ",
+               L"___ \u00AF\u00AF\u00AF\u00AF\u00AF\u00AF | /"};
       edge = LongTexts();
       edge.push_back(L"");
       break;
@@ -150,12 +206,14 @@ const wchar_t* Arguments::Text(Kind kind, const char* name) {
       valid.insert(valid.end(), {L"lobby", L"New Room", L"Town Square"});
       break;
     case Kind::Keyword:
-      valid = {L"aol://2719:2-2-Lobby", L"aol://2719:61-2-Den", L"aol://9293:Pal One",
-               L"aol://4344:1580.prntcon.12263709.564517913", L"keyword", L"  aol://2719:21-2-Town Square  "};
+      valid = {L"aol://2719:2-2-Lobby",
+               L"aol://2719:61-2-Den",
+               L"aol://9293:Pal One",
+               L"aol://4344:1580.prntcon.12263709.564517913",
+               L"keyword",
+               L"  aol://2719:21-2-Town Square  "};
       break;
-    case Kind::Recipients:
-      valid = {L"Pal One", L"Pal One, Pal Two", L"*, Zop Fan", L"Quiet One", L"Guest Zop"};
-      break;
+    case Kind::Recipients: valid = {L"Pal One", L"Pal One, Pal Two", L"*, Zop Fan", L"Quiet One", L"Guest Zop"}; break;
     case Kind::MenuText:
       valid = {L"sign", L"&file", L"log", L"about", L"nothing here"};
       edge.push_back(L"&");
@@ -168,8 +226,7 @@ const wchar_t* Arguments::Text(Kind kind, const char* name) {
       valid = world_.folder->Files();
       edge = world_.folder->OddPaths();
       break;
-    default:
-      break;
+    default: break;
   }
   const std::vector<std::wstring>& from = c == Class::Valid || edge.empty() ? valid : edge;
   const std::wstring text = from[static_cast<size_t>(Below(static_cast<int>(from.size())))];
@@ -197,7 +254,7 @@ HWND Arguments::NoWindow() {
 }
 
 HWND Arguments::Window(Kind kind, const char* name) {
-  const OwnWindows& own = *world_.own;
+  const CallerWindows& own = *world_.own;
   std::vector<HWND> valid, odd;
   switch (kind) {
     case Kind::ClientWindow: valid = world_.clientWindows; break;
@@ -226,6 +283,7 @@ HWND Arguments::Window(Kind kind, const char* name) {
   else
     w = NoWindow();
   windows_.emplace_back(kind, w);
+  if (kind == Kind::OwnWindow) items_.steps = SlideSteps(export_, w);
   Describe(name, HandleShown(w));
   return w;
 }
@@ -260,9 +318,16 @@ int Arguments::Number(Kind kind, const char* name) {
       // Within the bounds of one limit or the other; the soak puts its own
       // limits back after the call, whatever it set.
       valid = {RAVOT_SHORTEST_SEND_LIMIT, 150, 200, 250, RAVOT_SHORTEST_CLIENT_WINDOW_LIMIT, 800, 1000, 1500};
-      edge = {RAVOT_SHORTEST_SEND_LIMIT - 1, RAVOT_SHORTEST_CLIENT_WINDOW_LIMIT - 1, RAVOT_LONGEST_SEND_LIMIT,
-              RAVOT_LONGEST_SEND_LIMIT + 1, RAVOT_LONGEST_CLIENT_WINDOW_LIMIT, RAVOT_LONGEST_CLIENT_WINDOW_LIMIT + 1,
-              0, -1, INT_MIN, INT_MAX};
+      edge = {RAVOT_SHORTEST_SEND_LIMIT - 1,
+              RAVOT_SHORTEST_CLIENT_WINDOW_LIMIT - 1,
+              RAVOT_LONGEST_SEND_LIMIT,
+              RAVOT_LONGEST_SEND_LIMIT + 1,
+              RAVOT_LONGEST_CLIENT_WINDOW_LIMIT,
+              RAVOT_LONGEST_CLIENT_WINDOW_LIMIT + 1,
+              0,
+              -1,
+              INT_MIN,
+              INT_MAX};
       break;
     default: break;
   }
@@ -282,8 +347,8 @@ BOOL Arguments::Flag(const char* name) {
 
 double Arguments::Seconds(const char* name) {
   static const double valid[] = {0, 0.001, 0.02, 0.1, 0.3};
-  static const double edge[] = {-1, std::numeric_limits<double>::quiet_NaN(),
-                                -std::numeric_limits<double>::infinity(), 1e-300};
+  static const double edge[] = {-1, std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(),
+                                1e-300};
   const double s = Draw() == Class::Valid ? valid[Below(5)] : edge[Below(4)];
   items_.secondsGiven = s > 0 ? s : 0;
   Describe(name, std::to_string(s));
@@ -330,10 +395,22 @@ KeyList& Arguments::Keys(const char* name) {
     count = static_cast<int>(keys.size());
   } else {
     switch (Below(4)) {
-      case 0: null = true; count = 3; break;
-      case 1: keys = {VK_DOWN}; count = -1; break;
-      case 2: keys = {VK_DOWN, 0x10000}; count = 2; break;
-      case 3: keys = {-1, VK_RETURN}; count = 2; break;
+      case 0:
+        null = true;
+        count = 3;
+        break;
+      case 1:
+        keys = {VK_DOWN};
+        count = -1;
+        break;
+      case 2:
+        keys = {VK_DOWN, 0x10000};
+        count = 2;
+        break;
+      case 3:
+        keys = {-1, VK_RETURN};
+        count = 2;
+        break;
     }
   }
   keys_.emplace_back(keys, null, count);

@@ -21,25 +21,42 @@
 
 namespace soak {
 
-class OwnWindows;
-class TempFolder;
+class CallerWindows;
+class SandboxFolder;
 
 enum class Kind {
   // Texts.
-  Text, ScreenName, RoomName, Keyword, Recipients, MenuText, ProfileWord, Path,
+  Text,
+  ScreenName,
+  RoomName,
+  Keyword,
+  Recipients,
+  MenuText,
+  ProfileWord,
+  Path,
   // Windows.
-  ClientWindow, OwnWindow, OwnListBox, OwnComboBox, OwnTextBox, ProgressWindow,
+  ClientWindow,
+  OwnWindow,
+  OwnListBox,
+  OwnComboBox,
+  OwnTextBox,
+  ProgressWindow,
   // Numbers.
-  Index, LineNumber, Position, MenuPlace, IconNumber, Milliseconds,
+  Index,
+  LineNumber,
+  Position,
+  MenuPlace,
+  IconNumber,
+  Milliseconds,
 };
 
 // What the arguments are drawn from: the world as it is before the call.
 struct World {
   std::vector<HWND> clientWindows;  // the client's windows now
   std::vector<HWND> goneWindows;    // handles of the client's windows that are gone
-  const OwnWindows* own = nullptr;
-  const TempFolder* folder = nullptr;
-  int members = 0, mails = 0;       // the longest member list and mail list
+  const CallerWindows* own = nullptr;
+  const SandboxFolder* folder = nullptr;
+  int members = 0, mails = 0;  // the longest member list and mail list
 };
 
 // A buffer for a text out, with guards around the part the call may write.
@@ -110,7 +127,8 @@ class Arguments {
   bool SizeZero() const { return sizeZero_; }
   double Duration() const { return duration_; }
   double Gap() const { return gap_; }
-  // What the bound's terms count: the text's lines, the keys, the seconds.
+  // What the bound's terms count: the text's lines, the keys, the seconds,
+  // the steps of a slide of the window given.
   const Items& Counted() const { return items_; }
   const std::vector<std::string>& Problems() const { return problems_; }
   // The first screen name and index given, for the deleting walks' rules.

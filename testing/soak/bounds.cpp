@@ -48,11 +48,14 @@ std::optional<Bound::Term> ReadTerm(std::string_view text) {
     text.remove_prefix(number.size());
     if (!Take(text, " ")) return std::nullopt;
   }
-  static const std::pair<std::string_view, Bound::Unit> units[] = {
-      {"client-window limits", Bound::Unit::ClientWindow}, {"client-window limit", Bound::Unit::ClientWindow},
-      {"send limits", Bound::Unit::Send},                  {"send limit", Bound::Unit::Send},
-      {"popup-menu limits", Bound::Unit::PopupMenu},       {"popup-menu limit", Bound::Unit::PopupMenu},
-      {"seconds given", Bound::Unit::SecondsGiven},        {"s", Bound::Unit::Seconds}};
+  static const std::pair<std::string_view, Bound::Unit> units[] = {{"client-window limits", Bound::Unit::ClientWindow},
+                                                                   {"client-window limit", Bound::Unit::ClientWindow},
+                                                                   {"send limits", Bound::Unit::Send},
+                                                                   {"send limit", Bound::Unit::Send},
+                                                                   {"popup-menu limits", Bound::Unit::PopupMenu},
+                                                                   {"popup-menu limit", Bound::Unit::PopupMenu},
+                                                                   {"seconds given", Bound::Unit::SecondsGiven},
+                                                                   {"s", Bound::Unit::Seconds}};
   bool found = false;
   for (const auto& [word, unit] : units)
     if (Take(text, word)) {
@@ -62,8 +65,8 @@ std::optional<Bound::Term> ReadTerm(std::string_view text) {
     }
   if (!found) return std::nullopt;
   static const std::pair<std::string_view, Bound::Each> eaches[] = {
-      {"", Bound::Each::Call},          {" a member", Bound::Each::Member}, {" a mail", Bound::Each::Mail},
-      {" a line", Bound::Each::Line},   {" a key", Bound::Each::Key}};
+      {"", Bound::Each::Call},        {" a member", Bound::Each::Member}, {" a mail", Bound::Each::Mail},
+      {" a line", Bound::Each::Line}, {" a key", Bound::Each::Key},       {" a step", Bound::Each::Step}};
   for (const auto& [word, each] : eaches)
     if (text == word) {
       term.each = each;
@@ -98,6 +101,7 @@ double Bound::Seconds(const Limits& limits, const Items& items) const {
       case Each::Mail: times = items.mails; break;
       case Each::Line: times = items.lines; break;
       case Each::Key: times = items.keys; break;
+      case Each::Step: times = items.steps; break;
     }
     if (t.perDeletion) times *= items.deleted;
     total += t.count * unit * times;
@@ -111,7 +115,8 @@ ReadBound BoundOf(std::string_view comment) {
   if (at == std::string::npos) return {};
   // The sentence ends at a full stop that no digit follows (0.7 s has one inside).
   size_t end = at + kStatement.size();
-  while (end < flat.size() && !(flat[end] == '.' && !(end + 1 < flat.size() && std::isdigit(static_cast<unsigned char>(flat[end + 1])))))
+  while (end < flat.size() &&
+         !(flat[end] == '.' && !(end + 1 < flat.size() && std::isdigit(static_cast<unsigned char>(flat[end + 1])))))
     ++end;
   const std::string sentence = flat.substr(at, end - at);
   if (end >= flat.size()) return {{}, "a statement without its full stop: " + sentence};

@@ -3,8 +3,9 @@
 // count ("a", "an", "the" or a number) and a unit: "client-window limit",
 // "send limit", "popup-menu limit" (the limits in force), "s" (seconds) or
 // "seconds given" (the call's own argument); a term that ends in "a member",
-// "a mail", "a line" or "a key" counts once for each of the room's members, a
-// list's mails, the text's lines or the keys given. The terms after "for each
+// "a mail", "a line", "a key" or "a step" counts once for each of the room's
+// members, a list's mails, the text's lines, the keys given or the steps of a
+// slide of the window given. The terms after "for each
 // mail deleted" count once for each mail the call deleted (a deleting walk
 // reads the list again after each deletion). A function without a statement
 // never waits for the client: its bound is 0.
@@ -22,13 +23,13 @@ struct Limits {
 
 // What the call's terms may count.
 struct Items {
-  int members = 0, mails = 0, lines = 0, keys = 0, deleted = 0;
+  int members = 0, mails = 0, lines = 0, keys = 0, steps = 0, deleted = 0;
   double secondsGiven = 0;
 };
 
 struct Bound {
   enum class Unit { ClientWindow, Send, PopupMenu, Seconds, SecondsGiven };
-  enum class Each { Call, Member, Mail, Line, Key };
+  enum class Each { Call, Member, Mail, Line, Key, Step };
   struct Term {
     double count;
     Unit unit;

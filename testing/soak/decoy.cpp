@@ -35,12 +35,22 @@ bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(g_st
 // The messages that the library sends or posts to the client's windows.
 bool IsLibraryMessage(UINT m) {
   switch (m) {
-    case WM_SETTEXT: case WM_GETTEXT: case WM_GETTEXTLENGTH: case WM_CHAR: case WM_KEYDOWN: case WM_KEYUP:
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_CLOSE: case WM_COMMAND:
-    case WM_SYSCOMMAND: case BM_GETCHECK: case BM_SETCHECK: case BM_CLICK:
-      return true;
-    default:
-      return (m >= LB_ADDSTRING && m <= LB_MSGMAX) || (m >= CB_GETEDITSEL && m <= CB_MSGMAX);
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_CHAR:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_CLOSE:
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+    case BM_GETCHECK:
+    case BM_SETCHECK:
+    case BM_CLICK: return true;
+    default: return (m >= LB_ADDSTRING && m <= LB_MSGMAX) || (m >= CB_GETEDITSEL && m <= CB_MSGMAX);
   }
 }
 
@@ -138,8 +148,8 @@ void Build() {
   s.parental = Make("_AOL_Modal", "", WS_POPUP | WS_CAPTION, 0, 240, 180, 110, nullptr);
   MakeChild(s.parental, "_AOL_Static", "Set Parental Controls");
   s.child = Make("AOL Child", "Lobby", WS_POPUP | WS_CAPTION, 0, 360, 180, 110, nullptr);
-  for (const char* cls : {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Static", "_AOL_Edit", "_AOL_View", "_AOL_Tree",
-                          "_AOL_Checkbox"})
+  for (const char* cls :
+       {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Static", "_AOL_Edit", "_AOL_View", "_AOL_Tree", "_AOL_Checkbox"})
     MakeChild(s.child, cls);
   for (int i = 0; i < 14; ++i) MakeChild(s.child, "_AOL_Icon");
   HWND tabs = MakeChild(s.child, "_AOL_TabControl");

@@ -60,8 +60,7 @@ std::optional<std::string> WrongDeletion(const DeletingCall& call, const Deletio
   if (!IsListOf(call.list, d.list)) return what + ": a list the call does not walk";
   switch (call.rule) {
     case MailRule::None:
-    case MailRule::Caller:
-      break;
+    case MailRule::Caller: break;
     case MailRule::One:
       // The mail at the index when it was selected: a mail that came or went
       // above it meanwhile moves it by one.
@@ -76,7 +75,8 @@ std::optional<std::string> WrongDeletion(const DeletingCall& call, const Deletio
     case MailRule::NotFromSender: {
       const std::wstring sender = ravot::ToLowerCase(SenderOf(mail));
       if (sender.empty()) return what + ": a mail without a sender ends the walk";
-      if (sender == ravot::ToLowerCase(call.screenName)) return what + ": it is from \"" + Narrow(call.screenName) + "\"";
+      if (sender == ravot::ToLowerCase(call.screenName))
+        return what + ": it is from \"" + Narrow(call.screenName) + "\"";
       if (d.index > FirstWithoutSender(d.before)) return what + ": below the first mail without a sender";
       return std::nullopt;
     }

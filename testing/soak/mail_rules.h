@@ -9,9 +9,9 @@
 namespace soak {
 
 struct Deletion {
-  std::string list;                 // the stand-in's tag of the list
-  int index = 0;                    // the index deleted
-  std::vector<std::wstring> before; // the list at that press
+  std::string list;                  // the stand-in's tag of the list
+  int index = 0;                     // the index deleted
+  std::vector<std::wstring> before;  // the list at that press
 };
 
 enum class MailRule {
@@ -28,9 +28,9 @@ enum class MailList { FirstTab, Saved };
 struct DeletingCall {
   MailRule rule = MailRule::None;
   MailList list = MailList::FirstTab;
-  std::wstring screenName;  // FromSender, NotFromSender
-  int index = 0;            // One
-  bool listChanged = false; // the client changed the list itself during the call (mail came or went)
+  std::wstring screenName;   // FromSender, NotFromSender
+  int index = 0;             // One
+  bool listChanged = false;  // the client changed the list itself during the call (mail came or went)
 };
 
 // The rule and list of an export by its name; MailRule::None for one that

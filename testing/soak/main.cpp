@@ -17,12 +17,18 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     const char* value = argv[i + 1];
-    if (option == "--seed") settings.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
-    else if (option == "--calls") settings.calls = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
-    else if (option == "--first") settings.firstCall = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
-    else if (option == "--journal") settings.journal = ravot::FromUtf8(value);
-    else if (option == "--client-window-limit") settings.clientWindowMs = std::atoi(value);
-    else if (option == "--send-limit") settings.sendMs = std::atoi(value);
+    if (option == "--seed")
+      settings.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+    else if (option == "--calls")
+      settings.calls = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+    else if (option == "--first")
+      settings.firstCall = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+    else if (option == "--journal")
+      settings.journal = ravot::FromUtf8(value);
+    else if (option == "--client-window-limit")
+      settings.clientWindowMs = std::atoi(value);
+    else if (option == "--send-limit")
+      settings.sendMs = std::atoi(value);
     else if (option == "--only") {
       std::string names = value;
       for (size_t from = 0; from <= names.size();) {
@@ -30,8 +36,7 @@ int main(int argc, char** argv) {
         if (comma > from) settings.only.push_back(names.substr(from, comma - from));
         from = comma + 1;
       }
-    }
-    else {
+    } else {
       std::fprintf(stderr, "ravot_soak: unknown option %s\n", option.c_str());
       return 2;
     }

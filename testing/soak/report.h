@@ -43,9 +43,9 @@ struct Report {
   std::map<std::string, int> misbehaviours;  // met, by kind
   std::map<std::string, int> clientStarts;   // the soak started the client again, by why
   std::map<std::string, int> decoysShown;
-  Worst overrun;   // the call's time less its bound
-  Worst gap;       // the timer's largest gap in a call that does not wait for a popup menu
-  Worst menuGap;   // the same in calls that do
+  Worst overrun;  // the call's time less its bound
+  Worst gap;      // the timer's largest gap in a call that does not wait for a popup menu
+  Worst menuGap;  // the same in calls that do
   Counts start, end;
   // What stayed after the calls of each operation: GDI objects and open handles.
   std::map<std::string, long long> gdiByOperation, handlesByOperation;

@@ -42,8 +42,8 @@ int CountHandles() {
 }
 
 std::map<std::string, int> CountHandlesByType() {
-  const auto query =
-      reinterpret_cast<QueryObject>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryObject")));
+  const auto query = reinterpret_cast<QueryObject>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryObject")));
   std::map<std::string, int> types;
   EachOpenHandle([&](HANDLE h) {
     alignas(8) unsigned char buffer[sizeof(TypeInformation) + 256] = {};
@@ -51,7 +51,8 @@ std::map<std::string, int> CountHandlesByType() {
     std::string name = "?";
     if (query && query(h, 2, buffer, sizeof buffer, nullptr) >= 0 && info->name) {
       name.clear();
-      for (USHORT i = 0; i < info->length / 2; ++i) name += static_cast<char>(info->name[i] < 128 ? info->name[i] : '?');
+      for (USHORT i = 0; i < info->length / 2; ++i)
+        name += static_cast<char>(info->name[i] < 128 ? info->name[i] : '?');
     }
     ++types[name];
   });

@@ -32,12 +32,12 @@
 #include "testing/soak/arguments.h"
 #include "testing/soak/bounds.h"
 #include "testing/soak/call_table.h"
-#include "testing/soak/client.h"
+#include "testing/soak/standin_process.h"
 #include "testing/soak/decoy.h"
 #include "testing/soak/mail_rules.h"
-#include "testing/soak/own_windows.h"
+#include "testing/soak/caller_windows.h"
 #include "testing/soak/resources.h"
-#include "testing/soak/temp_folder.h"
+#include "testing/soak/sandbox_folder.h"
 
 namespace soak {
 
@@ -104,11 +104,15 @@ class Journal {
 
 bool IsQuestion(unsigned m) {
   switch (m) {
-    case WM_GETTEXTLENGTH: case WM_GETTEXT: case LB_GETCOUNT: case LB_GETTEXTLEN: case LB_GETTEXT:
-    case LB_GETITEMDATA: case LB_GETCURSEL: case BM_GETCHECK:
-      return true;
-    default:
-      return false;
+    case WM_GETTEXTLENGTH:
+    case WM_GETTEXT:
+    case LB_GETCOUNT:
+    case LB_GETTEXTLEN:
+    case LB_GETTEXT:
+    case LB_GETITEMDATA:
+    case LB_GETCURSEL:
+    case BM_GETCHECK: return true;
+    default: return false;
   }
 }
 
@@ -192,7 +196,7 @@ class Soak {
           std::find(settings.only.begin(), settings.only.end(), callables_[i].entry->name) != settings.only.end())
         chosen_.push_back(i);
     if (chosen_.empty()) throw std::runtime_error("no export of those named");
-    client_ = std::make_unique<Client>(settings.seed, settings.sendMs);
+    client_ = std::make_unique<StandinProcess>(settings.seed, settings.sendMs);
   }
 
   void Run() {
@@ -242,7 +246,7 @@ class Soak {
     ravot::WaitSeconds(kSoundSettleSeconds);
   }
 
-  World TheWorld(const Client::Sizes& sizes) {
+  World TheWorld(const StandinProcess::Sizes& sizes) {
     World world;
     world.clientWindows = client_->Windows();
     for (HWND w : world.clientWindows)
@@ -266,7 +270,7 @@ class Soak {
     std::seed_seq seeds{settings_.seed, number};
     std::mt19937 random(seeds);
     if (std::uniform_int_distribution<unsigned>(0, kRestartOneIn - 1)(random) == 0) client_->Restart();
-    const Client::Sizes sizes = client_->Step(number);
+    const StandinProcess::Sizes sizes = client_->Step(number);
     const World world = TheWorld(sizes);
     const Callable& c = callables_[chosen_[std::uniform_int_distribution<size_t>(0, chosen_.size() - 1)(random)]];
     Arguments arguments(c.entry->name, random, world, [&](const std::string& call) {
@@ -303,10 +307,11 @@ class Soak {
     if (readClientWindowLimit_() != settings_.clientWindowMs) setClientWindowLimit_(settings_.clientWindowMs);
     if (readSendLimit_() != settings_.sendMs) setSendLimit_(settings_.sendMs);
     own_.Tidy();
-    OwnWindows::Pump();
+    CallerWindows::Pump();
   }
 
-  void CheckTime(const Callable& c, const Arguments& a, const Client::Sizes& sizes, int deleted, const CallRef& at) {
+  void CheckTime(const Callable& c, const Arguments& a, const StandinProcess::Sizes& sizes, int deleted,
+                 const CallRef& at) {
     Items items = a.Counted();
     items.deleted = deleted;
     items.members = sizes.members + standin::chaos::kMostGrowth;
@@ -377,14 +382,14 @@ class Soak {
 
   const Settings& settings_;
   Report& report_;
-  TempFolder folder_;
-  OwnWindows own_;
+  SandboxFolder folder_;
+  CallerWindows own_;
   Decoy decoy_;
   Library library_;
   Journal journal_;
   std::vector<Callable> callables_;
   std::vector<size_t> chosen_;  // the ones the soak calls
-  std::unique_ptr<Client> client_;
+  std::unique_ptr<StandinProcess> client_;
   Limits limits_;
   SetClientWindowLimitProc setClientWindowLimit_ = nullptr;
   SetSendLimitProc setSendLimit_ = nullptr;

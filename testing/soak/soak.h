@@ -13,11 +13,11 @@ namespace soak {
 struct Settings {
   unsigned seed = 1;
   unsigned calls = 1000;
-  unsigned firstCall = 0;        // the number of the first call: a soak can start where another found something
-  int clientWindowMs = 1000;     // the limits the soak sets
+  unsigned firstCall = 0;     // the number of the first call: a soak can start where another found something
+  int clientWindowMs = 1000;  // the limits the soak sets
   int sendMs = 200;
-  std::wstring journal;          // a file that always holds the call being made, for a soak that ends in one
-  std::vector<std::string> only; // when given, only these exports are called
+  std::wstring journal;           // a file that always holds the call being made, for a soak that ends in one
+  std::vector<std::string> only;  // when given, only these exports are called
 };
 
 Report RunSoak(const Settings& settings);

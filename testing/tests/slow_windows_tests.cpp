@@ -45,13 +45,18 @@ const Case kCases[] = {
      [](Driver& c) {
        ravot::SendMail(L"Pal One", L"Hi", L"there");
        return Eventually([&] {
-         return Reports(c.Command({"mails"}), {"write", standin::Hex("Pal One"), standin::Hex("Hi"), standin::Hex("there")});
+         return Reports(c.Command({"mails"}),
+                        {"write", standin::Hex("Pal One"), standin::Hex("Hi"), standin::Hex("there")});
        });
      }},
-    {"ForwardOpenMail", [](Driver& c) { c.Command({"readmail", "Report", "the report"}); },
+    {"ForwardOpenMail",
+     [](Driver& c) {
+       c.Command({"readmail", "Report", "the report"});
+     },
      [](Driver& c) {
        ravot::ForwardOpenMail(L"Pal One", L"FYI", true);
-       return Reports(c.Command({"mails"}), {"forward", standin::Hex("Pal One"), standin::Hex("Report"), standin::Hex("FYI")});
+       return Reports(c.Command({"mails"}),
+                      {"forward", standin::Hex("Pal One"), standin::Hex("Report"), standin::Hex("FYI")});
      }},
     {"CheckScreenNameAlive", nullptr,
      [](Driver& c) {
@@ -65,12 +70,14 @@ const Case kCases[] = {
      }},
     {"CheckScreenNameOnline", [](Driver& c) { c.Option("online", "Pal One"); },
      [](Driver&) { return ravot::CheckScreenNameOnline(L"Pal One"); }},
-    {"ReadMemberProfile", [](Driver& c) { c.Command({"profile", "Pal One", standin::Hex("Name: Pal One")}); },
+    {"ReadMemberProfile",
+     [](Driver& c) {
+       c.Command({"profile", "Pal One", standin::Hex("Name: Pal One")});
+     },
      [](Driver&) { return ravot::ReadMemberProfile(L"Pal One") == L"Name: Pal One"; }},
     {"ApplyMailPreferences", [](Driver& c) { c.Option("mailprefs-checks", "111111"); },
      [](Driver& c) {
-       ravot::ApplyMailPreferences();
-       return Eventually([&] { return c.Command({"mailprefs"}) == "011110"; });
+       return ravot::ApplyMailPreferences() && Eventually([&] { return c.Command({"mailprefs"}) == "011110"; });
      }},
     {"MarkRoomMemberAt",
      [](Driver& c) {

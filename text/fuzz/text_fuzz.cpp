@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/text/literal_text.h"
+#include "text/reference/literal_text.h"
 #include "text/characters.h"
 #include "text/text.h"
 
@@ -41,10 +41,10 @@ wchar_t Decode(uint8_t byte) {
   static constexpr wchar_t kTelling[] =
       L" |\u00A6/\\_\u00AF'`,;:.()[]{}<>\u00AB\u00BB\u2039\u203A\u00B4\u2018\u2019\u02C6\u00B8\u201E\"\r\n\t"
       L"aAbB\u00C0\u00E0\u0160\u0161\u0178\u00FF\u00D7\u00F7\u0152\u0153xX";
-  static constexpr wchar_t kHigh[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  static constexpr wchar_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   constexpr size_t kTellingCount = sizeof(kTelling) / sizeof(kTelling[0]) - 1;
   if (byte < 64) return kTelling[byte % kTellingCount];
   if (byte >= 0x80 && byte < 0xA0) return kHigh[byte - 0x80];
@@ -118,14 +118,35 @@ bool Lacks(const std::wstring& text, std::wstring_view characters) {
 
 void CheckDecorators(const std::wstring& text) {
   using Decorator = std::wstring& (*)(std::wstring&);
-  static constexpr Decorator kAll[] = {
-      DeleteAllSpaces, BreakBars, StyleOverlineStars, StyleOverlineDegrees, StyleOverlineTicks,
-      StyleUnderlineCurl, StyleOverlineVee, StyleOverlineOrdinals, StyleUnderlineExclamations,
-      StyleUnderlineCommas, StyleOverlineQuotes, StyleUnderlineLowQuotes, StyleUnderlineCircumflex,
-      StyleOverlineDegreeTicks, StyleOverlineWave, StyleOverlineShrug, StyleSlashesSquare,
-      StyleSlashesCurly, StyleSlashesRound, RestoreBracketSlashes, StyleBarSemicolons, StyleBarDashes,
-      StyleBarWaves, StyleBarTops, StyleSlashCurves, StyleCurvesAndBars, RestoreSlashCurves,
-      StyleDotted, ShadeArtEdges};
+  static constexpr Decorator kAll[] = {DeleteAllSpaces,
+                                       BreakBars,
+                                       StyleOverlineStars,
+                                       StyleOverlineDegrees,
+                                       StyleOverlineTicks,
+                                       StyleUnderlineCurl,
+                                       StyleOverlineVee,
+                                       StyleOverlineOrdinals,
+                                       StyleUnderlineExclamations,
+                                       StyleUnderlineCommas,
+                                       StyleOverlineQuotes,
+                                       StyleUnderlineLowQuotes,
+                                       StyleUnderlineCircumflex,
+                                       StyleOverlineDegreeTicks,
+                                       StyleOverlineWave,
+                                       StyleOverlineShrug,
+                                       StyleSlashesSquare,
+                                       StyleSlashesCurly,
+                                       StyleSlashesRound,
+                                       RestoreBracketSlashes,
+                                       StyleBarSemicolons,
+                                       StyleBarDashes,
+                                       StyleBarWaves,
+                                       StyleBarTops,
+                                       StyleSlashCurves,
+                                       StyleCurvesAndBars,
+                                       RestoreSlashCurves,
+                                       StyleDotted,
+                                       ShadeArtEdges};
   for (Decorator decorate : kAll) {
     std::wstring decorated = text;
     Require(&decorate(decorated) == &decorated, "a decorator returns the caller's text");
@@ -217,8 +238,7 @@ void CheckTransforms(const std::wstring& text) {
 
   if (wellFormed) {
     const std::wstring* const results[] = {&reversed, &doubled, &indented, &unindented, &flipped, &mirrored, &repeated};
-    for (const std::wstring* result : results)
-      Require(IsWellFormed(*result), "a transform keeps a text well-formed");
+    for (const std::wstring* result : results) Require(IsWellFormed(*result), "a transform keeps a text well-formed");
     Require(IsWellFormed(before) && IsWellFormed(after), "the splitters keep a text well-formed");
   }
 

@@ -21,17 +21,13 @@ TEST(ExtractTextLine, TakesOneLineWithoutItsBreaks) {
     const wchar_t* expected;
   };
   const Case cases[] = {
-      {L"ab\r\ncd\r\nef", 1, L"ab"},
-      {L"ab\r\ncd\r\nef", 2, L"cd"},
-      {L"ab\r\ncd\r\nef", 3, L"ef"},
-      {L"ab\r\ncd\r\nef", 4, L""},
-      {L"ab\rcd", 2, L"cd"},           // carriage return alone
-      {L"a\nb", 1, L"a\nb"},           // one line: the whole text, line feed kept
-      {L"a\nb\rc", 1, L"ab"},          // more lines: line feeds go
-      {L"abc\r", 1, L"abc"},
-      {L"abc\r", 2, L""},              // the empty last line
-      {L"\n\r\n", 2, L""},
-      {L"", 1, L""},
+      {L"ab\r\ncd\r\nef", 1, L"ab"}, {L"ab\r\ncd\r\nef", 2, L"cd"},
+      {L"ab\r\ncd\r\nef", 3, L"ef"}, {L"ab\r\ncd\r\nef", 4, L""},
+      {L"ab\rcd", 2, L"cd"},                              // carriage return alone
+      {L"a\nb", 1, L"a\nb"},                              // one line: the whole text, line feed kept
+      {L"a\nb\rc", 1, L"ab"},                             // more lines: line feeds go
+      {L"abc\r", 1, L"abc"},         {L"abc\r", 2, L""},  // the empty last line
+      {L"\n\r\n", 2, L""},           {L"", 1, L""},
   };
   for (const Case& c : cases) EXPECT_EQ(ExtractTextLine(c.text, c.line), c.expected) << c.text << " line " << c.line;
 }

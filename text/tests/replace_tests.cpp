@@ -16,16 +16,16 @@ TEST(ReplaceAllText, ReplacesLeftToRightIgnoringCaseWithoutSearchingReplacements
   const ReplaceCase cases[] = {
       {L"ABC", L"b", L"x", L"AxC"},
       {L"xAbAB", L"ab", L"-", L"x--"},
-      {L"aaa", L"aa", L"b", L"ba"},              // no overlapping occurrences
-      {L"aa", L"a", L"aa", L"aaaa"},             // the replacement is not searched again
-      {L"aabb", L"ab", L"a", L"aab"},            // nor what it forms with the text behind it
-      {L"xyzAB", L"ab", L"Q", L"xyzQ"},          // an occurrence that ends the text
-      {L"Hello", L"xyz", L"Q", L"Hello"},        // none
-      {L"", L"a", L"b", L""},                    //
-      {L"a b  c", L" ", L"", L"abc"},            // deleting
-      {L"ab", L"abc", L"x", L"ab"},              // find text longer than the text
-      {L"aXa", L"x", L"Yy", L"aYya"},            // the replacement keeps its case
-      {L"abcabd", L"abd", L"!", L"abc!"},        // a partial match before the real one
+      {L"aaa", L"aa", L"b", L"ba"},                 // no overlapping occurrences
+      {L"aa", L"a", L"aa", L"aaaa"},                // the replacement is not searched again
+      {L"aabb", L"ab", L"a", L"aab"},               // nor what it forms with the text behind it
+      {L"xyzAB", L"ab", L"Q", L"xyzQ"},             // an occurrence that ends the text
+      {L"Hello", L"xyz", L"Q", L"Hello"},           // none
+      {L"", L"a", L"b", L""},                       //
+      {L"a b  c", L" ", L"", L"abc"},               // deleting
+      {L"ab", L"abc", L"x", L"ab"},                 // find text longer than the text
+      {L"aXa", L"x", L"Yy", L"aYya"},               // the replacement keeps its case
+      {L"abcabd", L"abd", L"!", L"abc!"},           // a partial match before the real one
       {L"\u00C9T\u00C9", L"\u00E9", L"e", L"eTe"},  // É found by é
   };
   for (const ReplaceCase& c : cases) {

@@ -17,10 +17,10 @@ namespace {
 
 using text_detail::IsWellFormed;
 
-#define GRIN L"\xD83D\xDE00"    // U+1F600, a grinning face
-#define PARTY L"\xD83C\xDF89"   // U+1F389, a party popper
-#define HIGH L"\xD83D"          // a high surrogate alone
-#define LOW L"\xDE00"           // a low surrogate alone
+#define GRIN L"\xD83D\xDE00"   // U+1F600, a grinning face
+#define PARTY L"\xD83C\xDF89"  // U+1F389, a party popper
+#define HIGH L"\xD83D"         // a high surrogate alone
+#define LOW L"\xDE00"          // a low surrogate alone
 
 // Each effect with the pair at the start, in the middle and at the end.
 TEST(SurrogatePairs, AreOneCharacterToEveryCharacterEffect) {
@@ -85,9 +85,9 @@ TEST(SurrogatePairs, AWideCharacterOfOneUnitIsOneCharacter) {
 // Random texts of characters the effects look for, pairs and line breaks: a
 // well-formed text gives a well-formed result from every effect.
 TEST(SurrogatePairs, AWellFormedTextGivesAWellFormedResultFromEveryEffect) {
-  const std::vector<std::wstring> pieces = {L"a",   L"B",  L" ", L"|",  L"/",  L"\\", L"(",   L")",  L"<",
-                                            L"\r",  L"\n", L"\t", L":", L"_",  L"\u00AF", L",", L"'", L"`",
-                                            GRIN,   PARTY, L"\xDBFF\xDFFF", L"\xD800\xDC00"};
+  const std::vector<std::wstring> pieces = {
+      L"a",  L"B", L" ", L"|",      L"/", L"\\", L"(", L")", L"<",  L"\r",           L"\n",
+      L"\t", L":", L"_", L"\u00AF", L",", L"'",  L"`", GRIN, PARTY, L"\xDBFF\xDFFF", L"\xD800\xDC00"};
   std::mt19937 random(28);
   std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1), length(0, 24);
   auto randomText = [&] {

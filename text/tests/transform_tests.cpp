@@ -20,14 +20,14 @@ TEST(ExchangeTexts, SwapsBothWaysInOnePass) {
       {L"(x)", L"(", L")", L")x("},
       {L"a/b\\c", L"/", L"\\", L"a\\b/c"},
       {L"abc", L"x", L"y", L"abc"},
-      {L"Aa", L"a", L"b", L"Ab"},        // exact comparison
+      {L"Aa", L"a", L"b", L"Ab"},  // exact comparison
       // Longer texts: the search goes on right behind the inserted text, and
       // where both begin at one place the longer is taken.
       {L"abcb", L"b", L"ab", L"bcab"},
       {L"aab", L"a", L"aa", L"ab"},
       {L"abab", L"ab", L"x", L"xx"},
       {L"aba", L"ab", L"ba", L"baa"},
-      {L"abc", L"b", L"", L"ac"},        // an empty text is never found
+      {L"abc", L"b", L"", L"ac"},  // an empty text is never found
       {L"abc", L"", L"", L"abc"},
   };
   for (const Case& c : cases) {
@@ -62,9 +62,9 @@ TEST(LineEffects, WorkLineByLineAndJoinWithCarriageReturnLineFeed) {
   const Case cases[] = {
       {L"ab\r\ncd", L"aabb\r\nccdd", L" ab\r\n cd", L"b\r\nd", L"ba\r\ndc", L"cd\r\nab"},
       {L"ab\rcd", L"aabb\r\nccdd", L" ab\r\n cd", L"b\r\nd", L"ba\r\ndc", L"cd\r\nab"},  // CR alone
-      {L"a\nb\rc", L"aabb\r\ncc", L" ab\r\n c", L"b\r\n", L"ba\r\nc", L"c\r\nab"},     // a stray LF
-      {L"a\nb", L"aabb", L" ab", L"b", L"ba", L"ab"},                                  // LF alone
-      {L"ab\r", L"aabb\r\n", L" ab\r\n ", L"b\r\n", L"ba\r\n", L"\r\nab"},             // empty last line
+      {L"a\nb\rc", L"aabb\r\ncc", L" ab\r\n c", L"b\r\n", L"ba\r\nc", L"c\r\nab"},       // a stray LF
+      {L"a\nb", L"aabb", L" ab", L"b", L"ba", L"ab"},                                    // LF alone
+      {L"ab\r", L"aabb\r\n", L" ab\r\n ", L"b\r\n", L"ba\r\n", L"\r\nab"},               // empty last line
       {L"x\r\n\r\ny", L"xx\r\n\r\nyy", L" x\r\n \r\n y", L"\r\n\r\n", L"x\r\n\r\ny", L"y\r\n\r\nx"},
       {L"", L"", L" ", L"", L"", L""},
   };

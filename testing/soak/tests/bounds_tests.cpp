@@ -22,10 +22,12 @@ TEST(Bounds, ReadTheTermsOfAStatementAndAddThemUp) {
       {"/* Lasts at most a send limit and 2 send limits a member. */", {.members = 5}, 0.2 + 2.0},
       {"/* Lasts at most 0.7 s a line and 2 send limits a line. */", {.lines = 3}, 2.1 + 1.2},
       {"/* Lasts at most the popup-menu limit and 2 send limits a key. */", {.keys = 4}, 2.0 + 1.6},
+      {"/* Slides. Lasts at most 0.02 s a step. */", {.steps = 52}, 1.04},
       {"/* Opens a thing\n * across lines. Lasts at most 2 client-window limits\n * and a send limit. */", {}, 2.2},
       {"/* A word broken at its hyphen. Lasts at most 3 client-\n * window limits. */", {}, 3.0},
       {"/* Deletes. Lasts at most 2 send limits, and for each mail deleted 5 send limits and a send limit a mail. */",
-       {.mails = 4, .deleted = 3}, 0.4 + 3 * (1.0 + 0.8)},
+       {.mails = 4, .deleted = 3},
+       0.4 + 3 * (1.0 + 0.8)},
       {"/* Deletes none. Lasts at most 2 send limits, and for each mail deleted 5 send limits. */", {.mails = 4}, 0.4},
       {"/* Says nothing of time. */", {}, 0},
   };

@@ -1,12 +1,13 @@
 // A fresh folder in the system's temporary folder for one test, removed with
-// everything in it (whatever the files' attributes) when the test ends.
+// everything in it (whatever the files' attributes) when the test ends. Header
+// only, so tests that need nothing else of testing/ use it too.
 #pragma once
 #include <windows.h>
 
 #include <string>
 #include <string_view>
 
-namespace ravot::testing {
+namespace testkit {
 
 class TempFolder {
  public:
@@ -14,7 +15,7 @@ class TempFolder {
     wchar_t base[MAX_PATH];
     GetTempPathW(MAX_PATH, base);
     static unsigned counter = 0;
-    path_ = std::wstring(base) + L"ravot-local-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+    path_ = std::wstring(base) + L"ravot-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
             std::to_wstring(++counter);
     CreateDirectoryW(path_.c_str(), nullptr);
   }
@@ -39,8 +40,8 @@ class TempFolder {
 
   // The file's bytes, or "<none>" when it cannot be read.
   static std::string Contents(const std::wstring& file) {
-    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
+    HANDLE handle =
+        CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return "<none>";
     std::string bytes;
     char chunk[4096];
@@ -74,4 +75,4 @@ class TempFolder {
   std::wstring path_;
 };
 
-}  // namespace ravot::testing
+}  // namespace testkit

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "local/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace soak {
 
-class TempFolder {
+class SandboxFolder {
  public:
-  TempFolder();
+  SandboxFolder();
 
   // Paths of files in it, existing or not, of each kind the library reads or writes.
   const std::vector<std::wstring>& Files() const { return files_; }
@@ -26,7 +26,7 @@ class TempFolder {
   void Restore();
 
  private:
-  ravot::testing::TempFolder folder_;
+  testkit::TempFolder folder_;
   std::vector<std::wstring> files_, odd_;
 };
 

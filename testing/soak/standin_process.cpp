@@ -1,4 +1,4 @@
-#include "testing/soak/client.h"
+#include "testing/soak/standin_process.h"
 
 #include <sstream>
 
@@ -15,11 +15,16 @@ namespace {
 // goes): never a message of the library's, so not counted as one.
 bool IsActivationMessage(unsigned m) {
   switch (m) {
-    case WM_ACTIVATE: case WM_SETFOCUS: case WM_KILLFOCUS: case WM_ACTIVATEAPP: case WM_NCACTIVATE:
-    case WM_QUERYNEWPALETTE: case WM_PALETTECHANGED: case WM_IME_SETCONTEXT: case WM_IME_NOTIFY:
-      return true;
-    default:
-      return false;
+    case WM_ACTIVATE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ACTIVATEAPP:
+    case WM_NCACTIVATE:
+    case WM_QUERYNEWPALETTE:
+    case WM_PALETTECHANGED:
+    case WM_IME_SETCONTEXT:
+    case WM_IME_NOTIFY: return true;
+    default: return false;
   }
 }
 
@@ -62,18 +67,20 @@ BOOL CALLBACK AddTopWindow(HWND w, LPARAM lp) {
 
 }  // namespace
 
-Client::Client(unsigned seed, int sendMilliseconds) : seed_(seed), sendMs_(sendMilliseconds) { Start("start"); }
+StandinProcess::StandinProcess(unsigned seed, int sendMilliseconds) : seed_(seed), sendMs_(sendMilliseconds) {
+  Start("start");
+}
 
-void Client::Start(const std::string& why) {
+void StandinProcess::Start(const std::string& why) {
   ++starts_[why];
   driver_.reset();  // ends the one before, if it still runs
   driver_ = std::make_unique<testkit::Driver>(std::vector<std::string>{"--no-room"});
   driver_->Command({"chaos", "start", std::to_string(seed_), std::to_string(sendMs_)});
 }
 
-void Client::Restart() { Start("ended by the soak"); }
+void StandinProcess::Restart() { Start("ended by the soak"); }
 
-Client::Sizes Client::Step(unsigned call) {
+StandinProcess::Sizes StandinProcess::Step(unsigned call) {
   for (int attempt = 0;; ++attempt) {
     try {
       if (!driver_->Running()) Start("ended itself");
@@ -81,9 +88,12 @@ Client::Sizes Client::Step(unsigned call) {
       bool broken = false;
       std::istringstream answer(driver_->Command({"chaos", "step", std::to_string(call)}));
       for (std::string word; answer >> word;) {
-        if (word == standin::chaos::kSizeMembers) answer >> sizes.members;
-        else if (word == standin::chaos::kSizeMails) answer >> sizes.mails;
-        else if (word == standin::chaos::kBroken) broken = true;
+        if (word == standin::chaos::kSizeMembers)
+          answer >> sizes.members;
+        else if (word == standin::chaos::kSizeMails)
+          answer >> sizes.mails;
+        else if (word == standin::chaos::kBroken)
+          broken = true;
       }
       if (!broken) return sizes;
       Start("broken");
@@ -94,7 +104,7 @@ Client::Sizes Client::Step(unsigned call) {
   }
 }
 
-ClientReport Client::Report() {
+ClientReport StandinProcess::Report() {
   ClientReport report;
   try {
     if (!driver_->Running()) {
@@ -115,8 +125,8 @@ ClientReport Client::Report() {
         if (fields.size() >= 2 && fields[0] == "lost") {
           report.deletionsLost += std::stoi(fields[1]);
         } else if (fields.size() >= 3) {
-          report.deletions.push_back(
-              {fields[0], std::stoi(fields[1]), MailsFromHex(std::stoi(fields[2]), fields.size() > 3 ? fields[3] : "")});
+          report.deletions.push_back({fields[0], std::stoi(fields[1]),
+                                      MailsFromHex(std::stoi(fields[2]), fields.size() > 3 ? fields[3] : "")});
         }
       } else if (word == "changed") {
         std::string tree;
@@ -138,13 +148,13 @@ ClientReport Client::Report() {
   return report;
 }
 
-bool Client::Owns(HWND window) const {
+bool StandinProcess::Owns(HWND window) const {
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);
   return window && pid && pid == ProcessId();
 }
 
-std::vector<HWND> Client::Windows() const {
+std::vector<HWND> StandinProcess::Windows() const {
   std::vector<HWND> found;
   Search search{ProcessId(), &found};
   if (search.processId) EnumWindows(AddTopWindow, reinterpret_cast<LPARAM>(&search));

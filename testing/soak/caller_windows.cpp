@@ -1,4 +1,4 @@
-#include "testing/soak/own_windows.h"
+#include "testing/soak/caller_windows.h"
 
 #include "core/clock.h"
 #include "testing/soak/gaps.h"
@@ -47,7 +47,7 @@ void PutBack(HWND w, const Place& p) {
 
 }  // namespace
 
-OwnWindows::OwnWindows() {
+CallerWindows::CallerWindows() {
   WNDCLASSW wc{};
   wc.lpfnWndProc = OwnProc;
   wc.hInstance = GetModuleHandleW(nullptr);
@@ -72,18 +72,18 @@ OwnWindows::OwnWindows() {
   SetTimer(main_, kTimer, kTickMs, nullptr);
 }
 
-OwnWindows::~OwnWindows() {
+CallerWindows::~CallerWindows() {
   KillTimer(main_, kTimer);
   for (HWND w : tops_) DestroyWindow(w);
 }
 
-bool OwnWindows::IsOurs(HWND window) const {
+bool CallerWindows::IsOurs(HWND window) const {
   for (HWND top : tops_)
     if (window == top || IsChild(top, window)) return true;
   return false;
 }
 
-void OwnWindows::Tidy() {
+void CallerWindows::Tidy() {
   PutBack(main_, kMain);
   PutBack(progress_, kProgress);
   PutBack(slider_, kSlider);
@@ -95,7 +95,7 @@ void OwnWindows::Tidy() {
   ReleaseCapture();
 }
 
-void OwnWindows::Pump() {
+void CallerWindows::Pump() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) continue;  // a call may post one; the soak does not end for it

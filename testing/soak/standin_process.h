@@ -24,9 +24,9 @@ struct ClientReport {
   bool ended = false;              // the client was not there at the end of the call
 };
 
-class Client {
+class StandinProcess {
  public:
-  Client(unsigned seed, int sendMilliseconds);
+  StandinProcess(unsigned seed, int sendMilliseconds);
 
   // Before a call: starts the client again when it is gone or broken, then
   // draws the call's misbehaviour. Answers the world's sizes.

@@ -13,15 +13,15 @@ namespace soak {
 // How often the soak window's timer ticks.
 inline constexpr UINT kTickMs = 20;
 
-class OwnWindows {
+class CallerWindows {
  public:
-  OwnWindows();
-  ~OwnWindows();
-  OwnWindows(const OwnWindows&) = delete;
-  OwnWindows& operator=(const OwnWindows&) = delete;
+  CallerWindows();
+  ~CallerWindows();
+  CallerWindows(const CallerWindows&) = delete;
+  CallerWindows& operator=(const CallerWindows&) = delete;
 
   HWND Main() const { return main_; }
-  const std::vector<HWND>& TopWindows() const { return tops_; }   // main, progress, slider
+  const std::vector<HWND>& TopWindows() const { return tops_; }  // main, progress, slider
   const std::vector<HWND>& ListBoxes() const { return lists_; }
   const std::vector<HWND>& ComboBoxes() const { return combos_; }
   HWND TextBox() const { return text_; }

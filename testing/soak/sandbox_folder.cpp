@@ -1,4 +1,4 @@
-#include "testing/soak/temp_folder.h"
+#include "testing/soak/sandbox_folder.h"
 
 #include <windows.h>
 
@@ -30,18 +30,23 @@ std::string Wave() {
 
 }  // namespace
 
-TempFolder::TempFolder() {
-  for (const wchar_t* name : {L"list.txt", L"pairs.txt", L"box.txt", L"settings.ini", L"sound.wav", L"new.txt",
-                              L"other.ini", L"empty.txt"})
+SandboxFolder::SandboxFolder() {
+  for (const wchar_t* name :
+       {L"list.txt", L"pairs.txt", L"box.txt", L"settings.ini", L"sound.wav", L"new.txt", L"other.ini", L"empty.txt"})
     files_.push_back(folder_ / name);
   const std::wstring& path = folder_.path();
-  odd_ = {folder_ / L"missing\\list.txt", folder_ / L"*.txt", folder_ / L"*", path,
-          folder_ / (std::wstring(300, L'x') + L".txt"), folder_ / L"quote\".wav", folder_ / L"\u0100\u20AC.txt",
+  odd_ = {folder_ / L"missing\\list.txt",
+          folder_ / L"*.txt",
+          folder_ / L"*",
+          path,
+          folder_ / (std::wstring(300, L'x') + L".txt"),
+          folder_ / L"quote\".wav",
+          folder_ / L"\u0100\u20AC.txt",
           folder_ / L"missing\\"};
   Restore();
 }
 
-void TempFolder::Restore() {
+void SandboxFolder::Restore() {
   const std::pair<const wchar_t*, std::string> files[] = {
       {L"list.txt", "Pal One,Pal Two\r\n\"Zop, Fan\"\r\nsk8 rat\r\n"},
       {L"pairs.txt", "Pal One*hello\r\nPal Two*there\r\nlonely\r\n"},

@@ -1,8 +1,9 @@
-// The text operations exactly as first described, step by step: every
-// replacement rebuilds the whole text and searches a fresh lower-case copy, and
-// the line-by-line effects take each line with ExtractTextLine, which searches
-// from the start of the text every time. Kept only as the reference that the
-// benchmark times and the fuzz target compares against; quadratic on purpose.
+// The text operations in their literal form, step by step: every replacement
+// rebuilds the whole text and searches a fresh lower-case copy, and the
+// line-by-line effects take each line with ExtractTextLine, which searches from
+// the start of the text every time. The reference that the fuzz target compares
+// the library against and the text benchmark times it beside; quadratic on
+// purpose, and never part of the library.
 #pragma once
 #include <algorithm>
 #include <stdexcept>
@@ -130,7 +131,8 @@ inline std::wstring FlipTextUpsideDown(std::wstring& text) {
   const std::wstring copy = text + L"\r\n";
   const int count = CountTextLines(text);
   std::wstring flipped;
-  for (int j = 1; j <= count; ++j) flipped = j == 1 ? ExtractTextLine(copy, j) : ExtractTextLine(copy, j) + L"\r\n" + flipped;
+  for (int j = 1; j <= count; ++j)
+    flipped = j == 1 ? ExtractTextLine(copy, j) : ExtractTextLine(copy, j) + L"\r\n" + flipped;
   text = flipped;
   ExchangeTexts(text, L"/", L"\\");
   ExchangeTexts(text, L"\u00AF", L"_");

@@ -1,11 +1,11 @@
-#include "standin/windows.h"
+#include "standin/frame.h"
 
 #include <cctype>
 #include <deque>
 #include <map>
 #include <vector>
 
-#include "core/own_window_text.h"
+#include "own/caption_text.h"
 #include "standin/children.h"
 #include "standin/icon_art.h"
 #include "standin/registry.h"
@@ -60,9 +60,7 @@ LRESULT CALLBACK IconProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
       EndPaint(w, &ps);
       return 0;
     }
-    case WM_NCDESTROY:
-      RemovePropA(w, "pressed");
-      break;
+    case WM_NCDESTROY: RemovePropA(w, "pressed"); break;
   }
   return DefWindowProcA(w, m, wp, lp);
 }
@@ -86,7 +84,7 @@ std::deque<std::string> g_typedKeywords;  // Enters answered, keywords not yet o
 // client that builds slowly opens it once it has answered the Enter).
 LRESULT CALLBACK KeywordEditProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   if (m == WM_CHAR && wp == 13) {
-    const std::string typed = ravot::OwnWindowText<char>(w);
+    const std::string typed = ravot::CaptionText<char>(w);
     SetWindowTextA(w, "");
     if (BuildsSlowly()) {
       g_typedKeywords.push_back(typed);
@@ -207,7 +205,8 @@ HWND CreateIcon(HWND parent, const std::string& tag, int number, int x, int y) {
 
 void StackChildren(HWND window) {
   int y = 4;
-  for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT), y += 28) MoveWindow(c, 4, y, 240, 24, TRUE);
+  for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT), y += 28)
+    MoveWindow(c, 4, y, 240, 24, TRUE);
 }
 
 void AddFrameStep(std::function<void(HWND)> step) { FrameSteps().push_back(std::move(step)); }
@@ -218,14 +217,14 @@ void CreateFrame() {
   State& c = Client();
   // Caption last: the frame is found before its children exist, and its caption
   // tells a watcher that the start is complete.
-  c.frame = CreateTracked("frame", "AOL Frame25", "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 200, 100, 780, 560,
-                          nullptr);
+  c.frame =
+      CreateTracked("frame", "AOL Frame25", "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 200, 100, 780, 560, nullptr);
   HWND toolbar = CreateTracked("toolbar", "AOL Toolbar", "", WS_CHILD | WS_VISIBLE, 0, 0, 780, 40, c.frame);
   c.toolbar = CreateTracked("toolbar/inner", "_AOL_Toolbar", "", WS_CHILD | WS_VISIBLE, 0, 0, 780, 40, toolbar);
   for (int i = 1; i <= kToolbarIcons; ++i)
     CreateIcon(c.toolbar, "toolbar/icon" + std::to_string(i), i, 4 + 32 * (i - 1), 8);
-  HWND combo = CreateTracked("keyword/combo", "_AOL_Combobox", "", WS_CHILD | WS_VISIBLE,
-                             12 + 32 * kToolbarIcons, 8, 300, 24, c.toolbar);
+  HWND combo = CreateTracked("keyword/combo", "_AOL_Combobox", "", WS_CHILD | WS_VISIBLE, 12 + 32 * kToolbarIcons, 8,
+                             300, 24, c.toolbar);
   c.keywordBox = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 300, 24,
                                  combo, nullptr, Instance(), nullptr);
   g_keywordEditProc = reinterpret_cast<WNDPROC>(
