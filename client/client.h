@@ -106,6 +106,9 @@ bool TryTypeIntoWindow(HWND box, const std::wstring& text, std::initializer_list
 // takes after the operation has gone on.
 bool PostClickWindow(HWND window);           // WM_LBUTTONDOWN, WM_LBUTTONUP
 bool PostKeyPress(HWND window, WPARAM key);  // WM_KEYDOWN, WM_KEYUP with the key
+// A double click that opens the window of a list's selected item, which the
+// operation then waits for.
+bool PostDoubleClick(HWND window);  // WM_LBUTTONDBLCLK
 
 // Says `line` through a box that a person may be typing in, and gives them
 // their text back. The line is written into the box alone (WM_SETTEXT), then

@@ -56,6 +56,8 @@ bool PostClickWindow(HWND window) { return PostPress(window, WM_LBUTTONDOWN, WM_
 
 bool PostKeyPress(HWND window, WPARAM key) { return PostPress(window, WM_KEYDOWN, WM_KEYUP, key); }
 
+bool PostDoubleClick(HWND window) { return PostToClient(window, WM_LBUTTONDBLCLK); }
+
 bool TryTypeIntoWindow(HWND box, const std::wstring& text, std::initializer_list<WPARAM> characters) {
   if (!TryWriteWindowText(box, text)) return false;
   for (WPARAM character : characters)

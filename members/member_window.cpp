@@ -65,7 +65,7 @@ void MarkRoomMemberAt(int index) {
   // The client opens the member window of the selected entry; a member window
   // that was open already (the user's, of another member) is not it.
   const OpenedWindow opened(ClientChildren(IsMemberWindow));
-  if (!PostToClient(list, WM_LBUTTONDBLCLK)) return;
+  if (!PostDoubleClick(list)) return;
   // Posted behind the double click, which the client takes first (client/list_place.h).
   PostListPlace(list, *place);
   YieldToWindows();

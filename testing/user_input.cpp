@@ -44,9 +44,17 @@ void MoveMouseTo(POINT at) { Send({MouseInput(at, 0)}); }
 void PressMouse(POINT at, int button) { Send({MouseInput(at, 0), MouseInput(at, DownFlag(button))}); }
 void ReleaseMouse(POINT at, int button) { Send({MouseInput(at, UpFlag(button))}); }
 
+// Under Wine a move of the pointer may be followed, some milliseconds later,
+// by a move that the window system reports at the pointer's previous place
+// (seen in the program's queue between a button's press and its release,
+// stamped before the press). A push button takes that move as the press
+// dragged off it, and the release then clicks nothing. So the pointer goes to
+// the place first, and the press comes once such late moves have landed; the
+// release comes behind a move to the place, which would push the button again.
 void ClickAt(POINT at, int button) {
+  MoveMouseTo(at);
   PressMouse(at, button);
-  ReleaseMouse(at, button);
+  Send({MouseInput(at, 0), MouseInput(at, UpFlag(button))});
 }
 
 POINT CentreOf(HWND window) {

@@ -95,6 +95,7 @@ TEST_F(App, ClicksHandledWhileALineGoesOutAreHeardInTheirOrder) {
   Click(Idle(), L"start");
   ASSERT_TRUE(Eventually([&] { return IsWindowEnabled(stop) != 0; }));
   Click(Idle(), L"stop");  // while "idle on" goes out
+  ASSERT_TRUE(Eventually([&] { return IsWindowEnabled(start) != 0; })) << "the stop was not taken";
   EXPECT_EQ(SaidWhen(3), (std::vector<std::string>{ex::kLoad, ex::kIdleOn, ex::kIdleOff}));
 
   Click(Idle(), L"start");
@@ -105,6 +106,7 @@ TEST_F(App, ClicksHandledWhileALineGoesOutAreHeardInTheirOrder) {
   Click(Idle(), L"start");  // while "idle off" goes out
   ASSERT_TRUE(Eventually([&] { return IsWindowEnabled(stop) != 0; }));
   Click(Idle(), L"stop");
+  ASSERT_TRUE(Eventually([&] { return IsWindowEnabled(start) != 0; })) << "the last stop was not taken";
   EXPECT_EQ(SaidWhen(7), (std::vector<std::string>{ex::kLoad, ex::kIdleOn, ex::kIdleOff, ex::kIdleOn, ex::kIdleOff,
                                                    ex::kIdleOn, ex::kIdleOff}));
 }
